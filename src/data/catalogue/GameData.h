@@ -19,7 +19,7 @@
 #include "data/catalogue/RewardPackages.h"
 #include "data/catalogue/SkillInfo.h"
 #include "data/profile/MachinePart.h"
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 namespace q7 {
 

@@ -30,8 +30,12 @@ class PlayerProfile {
 public:
     static constexpr const char* PLAYER_INFO_PATH = "PI";
     static constexpr int LevelMax = 50;
+    /// The setting that holds a copy of the document, and the one that is 1 while that copy is newer than the file.
+    static constexpr const char* kCopyKey = "SuperFetch";
+    static constexpr const char* kCopyIsNewerKey = "SuperFetchIsNewer";
 
     // Creating, loading and saving: PlayerProfile.cpp
+    PlayerProfile();
     void CreateNewPlayer();
     /// Mends a record just read and rebuilds everything that is not saved.
     void LoadLocalProfile();
@@ -469,8 +473,7 @@ public:
     std::vector<int> m_TempSuperPreBooster;  ///< Owned and not activated.
     std::map<SuperPreBoosterType, int> m_UsingSuperPreBooster;
     bool isSelecting = false;
-
-    PlayerProfile();
+    bool m_IsSubscriptionGiftDue = false;  ///< A daily gift was claimed, and the subscriber's share is not yet paid.
 
 private:
     std::array<TimeRefillUnit*, 5> RefillUnits();

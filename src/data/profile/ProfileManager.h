@@ -27,6 +27,11 @@ public:
     ~ProfileManager() override;
     static Ref<ProfileManager> Instance();
 
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnAppQuit() override;
+
     PlayerProfile& GetMyProfile() { return *m_LocalProfile; }
     /// Loads the saved profile again, or makes a new one.
     void InitProfile();
@@ -47,7 +52,7 @@ public:
     void ProcessDeviceItemPack(int partID, int amount, Item pieceKind);
     void AddPreBooster(PreBoosterType type, int amount) { m_LocalProfile->AddPreBooster(type, amount); }
     void AddSuperPreBooster(SuperPreBoosterType type, int amount) { m_LocalProfile->AddSuperPrebooster(type, amount); }
-    /// Pays a subscriber's daily gems. To be called once, after the day's gift has been claimed.
+    /// Pays a subscriber's daily gems. Pays once for each daily gift claimed.
     void CheckingSubscriptionNewDay();
 
     // Purchases. Every request ends in "BuyIAPSuccess" or "BuyIAPFail", and in "TurnOffLoading".
@@ -106,7 +111,6 @@ public:
     void LoginFacebook(const Callback& /*loggedIn*/ = {}) {}
     void OnAuthenticated() { m_Authenticated = true; }
 
-    void InitialDuelData();
     void SetGodMode();
     void OnHideGame(bool shown);
     bool IsAppInstalled(const std::string& packageID) const;
@@ -120,17 +124,13 @@ public:
     std::unique_ptr<QuestManager> questManager;
     std::vector<DevicePiecePackage> m_CurrentSellingDevicePiecePackage;
 
-protected:
-    void OnCreate() override;
-    void OnFirstFrame() override;
-    void OnFrame() override;
-    void OnAppQuit() override;
-
 private:
     void CreateOrLoadLocalProfile();
     bool TryLoad(const std::string& document);
     void CreateNewPlayer();
     static std::string GetCacheFolderPath();
+
+    static Ref<ProfileManager> m_Instance;
 };
 
 }  // namespace q7

@@ -3,14 +3,17 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "progression/quests/BaseQuest.h"
 
 namespace q7 {
 
 /// The day's four quests, or five from VIP rank 6.
-class DailyQuestManager : public Subject {
+class DailyQuestManager : public Subject, public Tracked {
 public:
     static constexpr int kSlots = 5;
+
+    DailyQuestManager();
 
     void CreateNewQuestList();
     /// Draws a new list when the day has changed, else takes up the saved one.
