@@ -1,0 +1,66 @@
+#include "engine/platform/FileSettingsStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Log.h"
+
+namespace q7 {
+
+FileSettingsStore::FileSettingsStore(std::shared_ptr<FileStore> files) : m_Files(std::move(files)) {
+    if (!m_Files->Exists(kPath) || Load()) return;
+    Log::Warning("The settings cannot be read. They are kept as {}; starting with defaults.", kCorruptPath);
+    m_Files->Rename(kPath, kCorruptPath);
+}
+
+bool FileSettingsStore::Load() {
+    const auto document = nlohmann::json::parse(m_Files->Read(kPath).value_or(""), nullptr, false);
+    if (!document.is_object()) return false;
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_string()) m_Values[key] = value.get<std::string>();
+        if (value.is_number_integer()) m_Values[key] = value.get<int>();
+        if (value.is_number_float()) m_Values[key] = value.get<float>();
+    }
+    return true;
+}
+
+template <class T>
+T FileSettingsStore::Get(std::string_view key, T fallback) const {
+    const auto entry = m_Values.find(key);
+    const T* value = entry == m_Values.end() ? nullptr : std::get_if<T>(&entry->second);
+    return value ? *value : fallback;
+}
+
+int FileSettingsStore::GetInt(std::string_view key, int fallback) const {
+    return Get(key, fallback);
+}
+
+float FileSettingsStore::GetFloat(std::string_view key, float fallback) const {
+    return Get(key, fallback);
+}
+
+std::string FileSettingsStore::GetString(std::string_view key, std::string_view fallback) const {
+    return Get(key, std::string(fallback));
+}
+
+void FileSettingsStore::Set(std::string_view key, Value value) {
+    const auto [entry, added] = m_Values.try_emplace(std::string(key));
+    m_Changed = m_Changed || added || entry->second != value;
+    entry->second = std::move(value);
+}
+
+void FileSettingsStore::Remove(std::string_view key) {
+    if (m_Values.erase(std::string(key)) > 0) m_Changed = true;
+}
+
+void FileSettingsStore::Flush() {
+    if (!m_Changed) return;
+    auto document = nlohmann::json::object();
+    for (const auto& entry : m_Values) {
+        std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
+    }
+    const bool written = m_Files->Write(kPath, document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+    if (!written && !m_WriteFailed) Log::Warning("The settings cannot be saved.");
+    m_Changed = m_WriteFailed = !written;
+}
+
+}  // namespace q7

@@ -1,0 +1,44 @@
+/// Settings kept as one JSON object in a file. An unreadable file is kept aside, and the game starts with defaults.
+#pragma once
+
+#include <map>
+#include <variant>
+
+#include "engine/platform/Platform.h"
+
+namespace q7 {
+
+class FileSettingsStore final : public SettingsStore {
+public:
+    static constexpr std::string_view kPath = "/settings.json";
+    static constexpr std::string_view kCorruptPath = "/settings.corrupt.json";
+
+    explicit FileSettingsStore(std::shared_ptr<FileStore> files);
+
+    bool Has(std::string_view key) const override { return m_Values.contains(key); }
+    /// A value of another type reads as the fallback.
+    int GetInt(std::string_view key, int fallback = 0) const override;
+    float GetFloat(std::string_view key, float fallback = 0) const override;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const override;
+    void SetInt(std::string_view key, int value) override { Set(key, value); }
+    void SetFloat(std::string_view key, float value) override { Set(key, value); }
+    void SetString(std::string_view key, std::string_view value) override { Set(key, std::string(value)); }
+    void Remove(std::string_view key) override;
+    /// After a failed write the next call tries again.
+    void Flush() override;
+
+private:
+    using Value = std::variant<int, float, std::string>;
+
+    bool Load();
+    void Set(std::string_view key, Value value);
+    template <class T>
+    T Get(std::string_view key, T fallback) const;
+
+    std::shared_ptr<FileStore> m_Files;
+    std::map<std::string, Value, std::less<>> m_Values;
+    bool m_Changed = false;
+    bool m_WriteFailed = false;
+};
+
+}  // namespace q7

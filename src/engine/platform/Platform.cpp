@@ -1,0 +1,76 @@
+#include "engine/platform/Platform.h"
+
+#include <chrono>
+#include <ctime>
+#include <nlohmann/json.hpp>
+
+#include "engine/base/EngineLocal.h"
+#include "engine/base/Log.h"
+#include "engine/platform/CurlHttpClient.h"
+#include "engine/platform/DesktopDevice.h"
+#include "engine/platform/DiskFileStore.h"
+#include "engine/platform/FileSettingsStore.h"
+#include "engine/scene/Assets.h"
+
+namespace q7 {
+namespace {
+
+class SystemClock final : public Clock {
+public:
+    DateTime Now() const override {
+        const auto now = std::chrono::system_clock::now();
+        const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+        std::tm local{};
+        localtime_r(&seconds, &local);
+        return DateTime::FromUnixSeconds(std::chrono::duration<double>(now.time_since_epoch()).count())
+            .AddSeconds(static_cast<double>(local.tm_gmtoff));
+    }
+};
+
+class LogAnalyticsSink final : public AnalyticsSink {
+public:
+    void LogEvent(std::string_view name, std::string_view parameter, std::string_view value) override {
+        Log::Debug("Analytics: {} {}={}", name, parameter, value);
+    }
+};
+
+/// Nothing if the file is absent or broken, or does not set the key.
+std::optional<std::string> FindService(const std::optional<std::string>& file, std::string_view key) {
+    if (!file) return std::nullopt;
+    const auto services = nlohmann::json::parse(*file, nullptr, false, true);
+    if (!services.is_object()) Log::Warning("services.json is not a JSON object and is ignored");
+    const auto entry = services.find(key);
+    if (entry == services.end()) return std::nullopt;
+    if (entry->is_boolean()) return entry->get<bool>() ? "true" : "";
+    return entry->is_string() ? entry->get<std::string>() : "";
+}
+
+}  // namespace
+
+std::optional<std::string> HttpRequest::Header(std::string_view name) const {
+    for (const auto& [key, value] : headers) {
+        if (key == name) return value;
+    }
+    return std::nullopt;
+}
+
+PlatformServices PlatformServices::Real(const std::string& dataFolder) {
+    const auto files = std::make_shared<DiskFileStore>(dataFolder);
+    return {.clock = std::make_shared<SystemClock>(),
+            .files = files,
+            .settings = std::make_shared<FileSettingsStore>(files),
+            .http = std::make_shared<CurlHttpClient>(),
+            .device = std::make_shared<DesktopDevice>(*files),
+            .analytics = std::make_shared<LogAnalyticsSink>()};
+}
+
+PlatformServices& Platform::Services() {
+    return EngineLocal<PlatformServices>();
+}
+
+std::string Platform::Service(std::string_view key) {
+    if (auto overridden = FindService(Files().Read("/services.json"), key)) return *overridden;
+    return FindService(Assets::ReadText("services.json"), key).value_or("");
+}
+
+}  // namespace q7

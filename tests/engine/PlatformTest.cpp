@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/platform/Addresses.h"
+#include "engine/platform/CurlHttpClient.h"
+#include "engine/platform/DiskFileStore.h"
+#include "engine/platform/Fakes.h"
+#include "engine/platform/FileSettingsStore.h"
+#include "support/LoopbackServer.h"
+
+namespace q7 {
+namespace {
+
+TEST(DateTime, CountsAcrossLeapDaysAndSurvivesItsTextForm) {
+    const DateTime evening = DateTime::FromCivil(2024, 2, 28, 23, 59, 30);
+    EXPECT_EQ(evening.AddSeconds(45).ToText(), "02/29/2024 00:00:15");
+    EXPECT_EQ(evening.NextMidnight().SecondsSince(evening), 30);
+    EXPECT_EQ(DateTime::FromUnixSeconds(1e9).ToText(), "09/09/2001 01:46:40");
+    for (const DateTime time : {evening, DateTime(), DateTime().AddDays(-1), evening.AddDays(1e9).Date()}) {
+        EXPECT_EQ(DateTime::Parse(time.ToText()), time) << time.ToText();
+    }
+    for (const char* text : {"", "-1", "28.02.2024 10:00:00", "02/30/2024 10:00:00", "13/01/2024 10:00:00",
+                             "01/01/0000 10:00:00", "01/01/2024 24:00:00", "01/01/2024 10:00:00 PM"}) {
+        EXPECT_FALSE(DateTime::Parse(text)) << text;
+    }
+}
+
+TEST(Addresses, OnlyWebAndStoreAddressesOpen) {
+    for (const char* good : {"http://a.test", "HTTPS://a.test/?x=1", "market://details?id=a.b"}) {
+        EXPECT_TRUE(IsOpenableAddress(good)) << good;
+    }
+    for (const char* bad : {"", "http://", "/bin/sh", "file:///etc/passwd", "--help", "a.test", "http://a.test b"}) {
+        EXPECT_FALSE(IsOpenableAddress(bad)) << bad;
+    }
+    EXPECT_TRUE(IsPackageId("com.maker.game_2"));
+    for (const char* bad : {"", "../x", "a b", "-x", "a;b"}) EXPECT_FALSE(IsPackageId(bad)) << bad;
+    EXPECT_EQ(EncodePathSegment("a/../b?c@\xC3\xA9"), "a%2F..%2Fb%3Fc%40%C3%A9");
+    EXPECT_EQ(EncodePathSegment(".."), "");
+}
+
+class DataFolder : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = testing::TempDir() + "quellan-XXXXXX";
+        root = mkdtemp(pattern.data());
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+
+    std::filesystem::path root;
+};
+
+TEST_F(DataFolder, AFailedWriteLeavesTheOldFile) {
+    DiskFileStore files(root);
+    const std::string bytes("a\0b", 3);
+    ASSERT_TRUE(files.Write("/save", bytes));
+    std::filesystem::create_symlink("/dev/full", root / "save.new");
+    EXPECT_FALSE(files.Write("/save", "newer"));
+    EXPECT_EQ(files.Read("/save"), bytes);
+    EXPECT_TRUE(files.Write("/save", "newer"));
+    EXPECT_EQ(files.Read("/save"), "newer");
+}
+
+TEST_F(DataFolder, PathsStayInside) {
+    std::ofstream(root / "secret") << "outside";
+    DiskFileStore files(root / "data");
+    ASSERT_TRUE(files.CreateFolder("/cache"));
+    EXPECT_FALSE(files.Read("/cache"));
+    EXPECT_FALSE(files.Read("/cache/../../secret"));
+    EXPECT_FALSE(files.Write("../secret", "changed"));
+}
+
+TEST_F(DataFolder, SettingsAndTheDeviceIdOutliveTheProgram) {
+    const PlatformServices first = PlatformServices::Real(root);
+    first.settings->SetInt("count", -3);
+    first.settings->SetFloat("whole", 2);
+    first.settings->SetString("text", "Tiếng \"Việt\"\n");
+    first.settings->SetString("broken \xFF", "\xC3");
+    first.settings->Flush();
+
+    const PlatformServices second = PlatformServices::Real(root);
+    EXPECT_EQ(second.settings->GetInt("count"), -3);
+    EXPECT_EQ(second.settings->GetFloat("whole"), 2);
+    EXPECT_EQ(second.settings->GetString("text"), "Tiếng \"Việt\"\n");
+    EXPECT_EQ(second.settings->GetInt("text", 7), 7);
+    EXPECT_EQ(second.device->Id(), first.device->Id());
+}
+
+TEST(Settings, ACorruptFileIsKeptAside) {
+    for (const std::string corrupt : {"", "{\"Sound\": -", "[1, 2]", "\xFF\xFE"}) {
+        const auto files = std::make_shared<FakeFileStore>();
+        files->Write(FileSettingsStore::kPath, corrupt);
+        FileSettingsStore settings(files);
+        EXPECT_EQ(settings.GetInt("Sound", 1), 1);
+        settings.SetInt("Sound", -1);
+        settings.Flush();
+        EXPECT_EQ(files->Read(FileSettingsStore::kCorruptPath), corrupt);
+    }
+}
+
+TEST(Settings, AreWrittenOnlyWhenChangedAndAgainAfterAFailure) {
+    const auto files = std::make_shared<FakeFileStore>();
+    FileSettingsStore settings(files);
+    files->diskFull = true;
+    settings.SetInt("Music", 0);
+    settings.Flush();
+    files->diskFull = false;
+    settings.Flush();
+    EXPECT_TRUE(FileSettingsStore(files).Has("Music"));
+
+    files->files.clear();
+    settings.SetInt("Music", 0);
+    settings.Flush();
+    EXPECT_TRUE(files->files.empty());
+}
+
+HttpRequest Fetch(const std::string& address, HttpLimits limits = {}) {
+    CurlHttpClient client(limits);
+    const auto request = client.Get(address);
+    EXPECT_FALSE(request->isDone);
+    while (!request->isDone) {
+        client.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return *request;
+}
+
+TEST(Http, FollowsARedirectAndKeepsOnlyTheLastHeaders) {
+    LoopbackServer server;
+    const std::string page = server.ServeRaw("/page", "HTTP/1.1 200 OK\r\nDate:  Mon, 10 Mar 2025 \r\n\r\nhello");
+    const HttpRequest reply = Fetch(server.Redirect("/old", page));
+    EXPECT_EQ(reply.error, "");
+    EXPECT_EQ(reply.body, "hello");
+    EXPECT_EQ(reply.Header("date"), "Mon, 10 Mar 2025");
+    EXPECT_FALSE(reply.Header("location"));
+}
+
+TEST(Http, AnythingButAWholeSmallTimelyReplyFails) {
+    using Then = LoopbackServer::Then;
+    LoopbackServer server;
+    std::string manyHeaders = "HTTP/1.1 200 OK\r\n";
+    while (manyHeaders.size() <= HttpLimits().headerBytes) manyHeaders += "X-Filler: 0123456789\r\n";
+
+    for (const std::string& address : {
+             std::string(),
+             std::string("file:///etc/passwd"),
+             server.Address("/absent"),
+             server.Redirect("/local", "file:///etc/passwd"),
+             server.Redirect("/loop", "/loop"),
+             server.ServeRaw("/garbage", "not HTTP at all"),
+             server.ServeRaw("/cut", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nhalf"),
+             server.ServeRaw("/headers", manyHeaders + "\r\nbody"),
+             server.ServeRaw("/flood", "HTTP/1.1 200 OK\r\n\r\n", Then::Flood),
+         }) {
+        const HttpRequest reply = Fetch(address);
+        EXPECT_NE(reply.error, "") << address;
+        EXPECT_EQ(reply.body, "") << address;
+    }
+    EXPECT_NE(Fetch(server.ServeRaw("/stall", "HTTP/1.1 200 OK\r\n\r\nhalf", Then::Stall), {.milliseconds = 100}).error,
+              "");
+}
+
+}  // namespace
+}  // namespace q7
