@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace q7 {
+
+/// A dashed line that draws itself, a fifth of its picture each frame.
+class PathLevelDirect : public Component {
+public:
+    /// Raised whenever any line is complete.
+    static Event<>& fillDone();
+
+    void Describe(Fields& fields) override;
+    void OnFrame() override;
+    void StartFill();
+
+    /// In repeats of the picture.
+    float WidthTarget = 1;
+
+private:
+    float m_Width = 0;
+    bool m_Filling = false;
+};
+
+}  // namespace q7
