@@ -7,7 +7,7 @@
 
 #include "combat/bullets/BulletKinds.h"
 #include "core/entities/IngameObject.h"
-#include "core/entities/StateMachine.h"
+#include "core/framework/StateMachine.h"
 
 namespace q7 {
 
@@ -26,8 +26,6 @@ using BulletPath = std::shared_ptr<const std::vector<Vec3>>;
 /// one of the launch methods, which picks its motion.
 class Bullet : public IngameObject {
 public:
-    Bullet();
-
     /// A bullet from the named pool, placed and registered; none if there is no such pool.
     static Ref<Bullet> Take(const std::string& pool, Vec3 position);
 
@@ -198,7 +196,7 @@ private:
     void UpdateFacing();
     void FindNewTarget();
 
-    StateMachine<Bullet> m_StateMachine;
+    StateMachine<Bullet> m_StateMachine{*this};
     TemplateFlags m_TemplateFlags{};
     bool m_HasEnded = false;
     Ref<ParticleSystem> m_ParticleSystem;

@@ -1,9 +1,8 @@
 #include "combat/patterns/ShootPattern.h"
 
 #include "combat/weapons/MainPart.h"
-#include "core/AIController.h"
-#include "core/SpriteManager.h"
-#include "core/Utilss.h"
+#include "core/entities/AIController.h"
+#include "core/framework/Utilss.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Volley.h"
 
@@ -87,7 +86,7 @@ float ShootPattern::FanOffset(int index, int count, float spread) {
 }
 
 Vec3 ShootPattern::PlayerPosition() {
-    return AIController::Instance()->GetPlayerPosition();
+    return AIController::GetPlayerPosition();
 }
 
 }  // namespace q7

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "core/characters/BuffInfo.h"
-#include "core/characters/CharacterPart.h"
+#include "core/entities/BuffInfo.h"
+#include "core/entities/CharacterPart.h"
 
 namespace q7 {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "core/characters/Character.h"
+#include "core/entities/Character.h"
 #include "data/GameModes.h"
 #include "data/profile/MachinePart.h"
 #include "data/profile/Perks.h"
@@ -29,9 +29,6 @@ struct Loadout {
 /// The player's ship.
 class Fighter : public Character {
 public:
-    /// Booster levels run from 0 to 6; this one is super mode.
-    static constexpr int kSuperBooster = 7;
-
     // Life and damage: Fighter.cpp
     void Describe(Fields& fields) override;
     void OnContactEnter(Collider& other) override;
@@ -68,7 +65,7 @@ public:
 
     // Build-up and part changes: FighterLoadout.cpp
     void InitData(Loadout loadout, ControlMode mode);
-    void InitCharacterInfo(const CharacterInfo* info) override;
+    void InitCharacterInfo(const CharacterInfo& info) override;
     void InitWeaponPart(const std::vector<const PartInfo*>& parts, int level) override;
     void InitShieldPart(int id, int level, int rank, float value1, float value2) override;
     void InitSubPart(int id, int level, int rank, float value1, float value2) override;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/characters/CharacterPart.h"
+#include "core/entities/CharacterPart.h"
 
 namespace q7 {
 

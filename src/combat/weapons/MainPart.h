@@ -7,8 +7,8 @@
 
 #include "combat/bullets/BulletInfo.h"
 #include "combat/weapons/IWeaponInterface.h"
-#include "core/characters/CharacterPart.h"
-#include "core/characters/PartSprite.h"
+#include "core/entities/CharacterPart.h"
+#include "core/entities/PartSprite.h"
 
 namespace q7 {
 
