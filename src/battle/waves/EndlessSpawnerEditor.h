@@ -1,0 +1,21 @@
+#pragma once
+
+#include "battle/waves/WaveGenerator.h"
+
+namespace q7 {
+
+/// The designer's generator: plays a fixed list of waves once, at level 1 in world 1.
+class EndlessSpawnerEditor : public WaveGenerator {
+public:
+    void Describe(Fields& fields) override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+private:
+    void PrepareNextWave();
+
+    std::vector<Template> m_SpawnerGroup;
+    bool m_HasEnded = false;
+};
+
+}  // namespace q7
