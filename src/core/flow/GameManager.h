@@ -113,6 +113,10 @@ public:
     int GetStrongerPart(const std::vector<int>& ids, PartType type);
     void ForceDrop(Vec3 position);
     void ForceDrop(Vec3 position, ItemType type);
+    void DropBossModeReward(Vec3 position, ItemType selectType);
+    void SetDropMainWeaponCooldown(float seconds) { m_DropMainWeaponCooldown = seconds; }
+    void SetDropSubShipCooldown(float seconds) { m_DropSubShipCooldown = seconds; }
+    void SetDropCorePowerCooldown(float seconds) { m_DropCorePowerCooldown = seconds; }
     void UpdateMediumDropChance(int currentBooster);
     bool IsGoodToDropFromMediumEnemy() const;
 
