@@ -1,0 +1,172 @@
+// The profile's life cycle, the routing of progress notifications, and the files beside the save.
+
+#include "data/profile/ProfileManager.h"
+
+#include "core/flow/GameManager.h"
+#include "engine/platform/Platform.h"
+#include "progression/achievements/AchievementManager.h"
+#include "progression/quests/DailyQuestManager.h"
+#include "progression/quests/MainQuestManager.h"
+#include "progression/quests/QuestManager.h"
+#include "services/social/FlagManager.h"
+
+namespace q7 {
+
+Ref<ProfileManager> ProfileManager::m_Instance;
+
+ProfileManager::ProfileManager() = default;
+ProfileManager::~ProfileManager() = default;
+
+Ref<ProfileManager> ProfileManager::Instance() {
+    return m_Instance;
+}
+
+void ProfileManager::OnCreate() {
+    m_Instance = this;
+    Self().KeepAcrossScenes();
+    questManager = std::make_unique<QuestManager>();
+    m_AchievementManager = std::make_unique<AchievementManager>();
+    m_DailyQuestManager = std::make_unique<DailyQuestManager>();
+    m_MainQuestManager = std::make_unique<MainQuestManager>();
+    CreateOrLoadLocalProfile();
+}
+
+void ProfileManager::OnFirstFrame() {
+    Platform::Files().CreateFolder(GetCacheFolderPath());
+    m_AchievementManager->Load();
+    FlagManager::Instance()->LoadData("");
+}
+
+void ProfileManager::OnFrame() {
+    if (m_LocalProfile) m_LocalProfile->Update();
+}
+
+void ProfileManager::OnAppQuit() {
+    if (m_LocalProfile) m_LocalProfile->SaveDataToLocal(false);
+}
+
+void ProfileManager::InitProfile() {
+    CreateOrLoadLocalProfile();
+}
+
+void ProfileManager::CreateOrLoadLocalProfile() {
+    FileStore& files = Platform::Files();
+    const std::string path = GetPlayerCacheFile();
+    const std::string copy = Platform::Settings().GetString(PlayerProfile::kCopyKey);
+    if (Platform::Settings().GetInt(PlayerProfile::kCopyIsNewerKey) == 1 && TryLoad(copy)) return;
+
+    // Deleting the file is how a player starts over, so a missing one does not fall back on the copy.
+    if (files.Exists(path)) {
+        const std::optional<std::string> document = files.Read(path);
+        if (document && TryLoad(*document)) return;
+        // The next save would replace the file, and with it any chance of repairing it by hand.
+        const std::string keptAs = path + ".unreadable";
+        if (!document) {
+            files.Rename(path, keptAs);
+        } else if (!document->empty()) {
+            files.Write(keptAs, *document);
+        }
+        if (TryLoad(copy)) return;
+    }
+    CreateNewPlayer();
+}
+
+bool ProfileManager::TryLoad(const std::string& document) {
+    m_LocalProfile = document.empty() ? nullptr : PlayerProfile::FromJsonString(document);
+    if (!m_LocalProfile) return false;
+    try {
+        m_LocalProfile->LoadLocalProfile();
+        return true;
+    } catch (const std::exception& fault) {
+        Log::Warning("The saved profile cannot be loaded: {}", fault.what());
+        m_LocalProfile.reset();
+        return false;
+    }
+}
+
+void ProfileManager::CreateNewPlayer() {
+    m_LocalProfile = std::make_unique<PlayerProfile>();
+    m_LocalProfile->CreateNewPlayer();
+    m_LocalProfile->SaveDataToLocal();
+}
+
+bool ProfileManager::IsEnoughStar(int amount) const {
+    return GameManager::Instance()->IsInGodMode() || m_LocalProfile->IsEnoughStar(amount);
+}
+
+std::vector<int> ProfileManager::GetUsingPart() const {
+    return {GetUsingPartByPartType(PartType::MAIN), GetUsingPartByPartType(PartType::COREPOWER),
+            GetUsingPartByPartType(PartType::SUB)};
+}
+
+void ProfileManager::UpgradePart(int id, PartType type) {
+    m_LocalProfile->UpgradePart(id, type);
+    m_LocalProfile->SaveDataToLocal();
+}
+
+void ProfileManager::NotifiAchievement(MissionTargetID id, const std::string& info) {
+    m_AchievementManager->Notify(id, info);
+}
+
+void ProfileManager::NotifOutsideQuest(MissionTargetID id, const std::string& info) {
+    m_DailyQuestManager->Notify(id, info);
+    m_MainQuestManager->Notify(id, info);
+}
+
+void ProfileManager::NotifOutsideQuestKillEnemy(EnemyType type, int amount) {
+    const std::string info = std::to_string(amount);
+    switch (type) {
+        case EnemyType::SMALL: NotifOutsideQuest(MissionTargetID::DESTROY_SMALL, info); break;
+        case EnemyType::TOWER: NotifOutsideQuest(MissionTargetID::DESTROY_TOWER, info); break;
+        case EnemyType::MEDIUM: NotifOutsideQuest(MissionTargetID::DESTROY_MEDIUM, info); break;
+        case EnemyType::BOSS: NotifOutsideQuest(MissionTargetID::DESTROY_BOSS, info); break;
+        case EnemyType::METEORITE: break;
+    }
+}
+
+void ProfileManager::NotifIngameQuest(MissionTargetID id, const std::string& info) {
+    questManager->Notify(id, info);
+}
+
+std::string ProfileManager::GetPlayerCacheFile() {
+    return "/pi4.txt";
+}
+std::string ProfileManager::GetCacheFolderPath() {
+    return "/cache";
+}
+std::string ProfileManager::GetMyAvatarFilePath() {
+    return GetCacheFolderPath() + "/myAvatar.png";
+}
+std::string ProfileManager::GetFriendListCacheFile() {
+    return GetCacheFolderPath() + "/friendlist.txt";
+}
+std::string ProfileManager::GetRequestListCacheFile() {
+    return GetCacheFolderPath() + "/requestlist.txt";
+}
+
+std::string ProfileManager::GetInviteAbleFriendListCacheFile() {
+    return GetCacheFolderPath() + "/inviteablefriendlist.txt";
+}
+
+std::string ProfileManager::GetAvatarFilePathFromFacebookID(const std::string& id) {
+    const auto isSafe = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-';
+    };
+    if (id.empty() || !std::ranges::all_of(id, isSafe)) return {};
+    return GetCacheFolderPath() + "/" + id + ".png";
+}
+
+void ProfileManager::SetGodMode() {
+    Platform::Settings().SetInt("key_open_all_level", 1);
+    Platform::Settings().SetInt("key_god_mode", 1);
+}
+
+void ProfileManager::OnHideGame(bool shown) {
+    Time::SetScale(shown ? 1 : 0);
+}
+
+bool ProfileManager::IsAppInstalled(const std::string& packageID) const {
+    return Platform::ThisDevice().IsAppInstalled(packageID);
+}
+
+}  // namespace q7

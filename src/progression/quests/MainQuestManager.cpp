@@ -1,0 +1,105 @@
+#include "progression/quests/MainQuestManager.h"
+
+#include "core/events/EventManager.h"
+#include "core/util/ChanceTable.h"
+#include "data/Lookup.h"
+#include "data/profile/PlayerProfile.h"
+#include "progression/quests/QuestKinds.h"
+
+namespace q7 {
+namespace {
+
+using namespace QuestKind;
+
+constexpr int kFirstKinds[] = {PassOneLevel, DestroySmallEnemy, DestroyMediumEnemy};
+constexpr int kKinds[] = {DestroyEnemy,      DestroyBoss,        UseBooster,        UseSuperBooster,
+                          DestroySmallEnemy, DestroyMediumEnemy, DestroyTowerEnemy, PassOneLevel};
+
+std::shared_ptr<BaseQuest> MakeMainQuest(int kind, int rank) {
+    auto quest = MakeQuest(kind, rank);
+    quest->isMainQuest = true;
+    return quest;
+}
+
+/// Gives a new quest its slot, and the target and reward of the player's main-quest level.
+void Commission(BaseQuest& quest, int slot) {
+    quest.GenerateMainQuestByLevel(Profile().m_MainQuestLevel);
+    quest.inUserID = slot;
+    quest.Accept(MainQuestManager::GetRewards(quest.level, quest.rank));
+}
+
+}  // namespace
+
+void MainQuestManager::LoadMainQuest(QuestList& saved) {
+    clearObserver();
+    m_MainQuests.clear();
+    if (saved.size() > kSlots) saved.resize(kSlots);
+    for (const auto& record : saved) {
+        auto quest = RetypeQuest(*record);
+        quest->inUserID = static_cast<int>(m_MainQuests.size());
+        if (quest->rewards.GetAmount() == 0) quest->Accept(GetRewards(quest->level, quest->rank));
+        m_MainQuests.push_back(std::move(quest));
+    }
+
+    const std::vector<int> loadedKinds = CurrentKinds();
+    for (size_t added = 0; m_MainQuests.size() < kSlots; ++added) {
+        const auto slot = static_cast<int>(m_MainQuests.size());
+        auto quest =
+            Profile().IsNewPlayer ? MakeMainQuest(kFirstKinds[added], slot) : GetRandomMainQuest(slot, loadedKinds);
+        Commission(*quest, slot);
+        saved.push_back(quest);
+        m_MainQuests.push_back(std::move(quest));
+    }
+    for (const auto& quest : m_MainQuests) addObserver(*quest);
+    Profile().SetMainQuests(m_MainQuests);
+}
+
+std::shared_ptr<BaseQuest> MainQuestManager::ClaimMainQuest(const BaseQuest& claimed) {
+    removeObserver(claimed);
+    Profile().OnClaimMainQuest();
+    auto next = GetRandomMainQuest(claimed.rank, CurrentKinds());
+    Commission(*next, claimed.inUserID);
+    if (auto* slot = ElementAt(m_MainQuests, claimed.inUserID, "main quest")) {
+        removeObserver(**slot);
+        *slot = next;
+        addObserver(*next);
+        Profile().SetMainQuests(m_MainQuests);
+    }
+    return next;
+}
+
+void MainQuestManager::Notify(MissionTargetID id, const std::string& info) {
+    Subject::Notify(id, info);
+    EventManager::TriggerEvent("UpdateMainQuestContent");
+}
+
+std::vector<int> MainQuestManager::CurrentKinds() const {
+    std::vector<int> kinds;
+    for (const auto& quest : m_MainQuests) kinds.push_back(quest->id);
+    return kinds;
+}
+
+std::shared_ptr<BaseQuest> MainQuestManager::GetRandomMainQuest(int rank, const std::vector<int>& excludedKinds) {
+    ChanceTable<int> kinds;
+    for (const int kind : kKinds) {
+        if (!Contains(excludedKinds, kind)) kinds.AddItem(kind, 1);
+    }
+    return MakeMainQuest(kinds.GetRandomItem(), rank);
+}
+
+ItemPackage MainQuestManager::GetRewards(int level, int rank) {
+    const bool isHard = rank == 2 || rank == 3;
+    ChanceTable<Item> items;
+    items.AddItem(Item::GOLD, isHard ? 65 : 90);
+    items.AddItem(Item::GEM, isHard ? 15 : 10);
+    items.AddItem(Item::STAR, isHard ? 20 : 0);
+    const Item item = items.GetRandomItem();
+    if (item == Item::STAR) return {item, 1};
+
+    // One step at level 11, and another every five levels from there.
+    const int steps = level < 11 ? 0 : (level - 11) / 5 + 1;
+    const int amount = item == Item::GOLD ? 1000 + 1000 * steps : 5 + steps;
+    return {item, static_cast<int>(static_cast<float>(amount) * (isHard ? 1.2f : 1))};
+}
+
+}  // namespace q7
