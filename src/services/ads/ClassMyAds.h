@@ -1,0 +1,37 @@
+/// One promoted application of the house-ad list.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/render/Sprite.h"
+
+namespace q7 {
+
+struct ClassMyAds {
+    /// From "ignored,key,title,link,package,bonus,image address,description". Nothing if it is short or its bonus is
+    /// no whole number.
+    static std::optional<ClassMyAds> Parse(std::string_view record);
+
+    /// The list chooses the key, so these two leave it alone if it is one of the game's own settings.
+    void LoadState();
+    void SaveState(int state);
+
+    /// The settings key of _StateSave, and the record's name in analytics.
+    std::string _dbName;
+    std::string _Name;
+    std::string _link;
+    std::string _PackName;
+    int Bonus = 0;
+    std::string _LinkImage;
+    std::string _des;
+    /// 1 once the application has been launched from the list.
+    int _StateSave = 0;
+
+    /// Empty until downloaded.
+    Sprite image;
+    /// Empty until the device has been asked.
+    std::optional<bool> isAppInstall;
+};
+
+}  // namespace q7
