@@ -13,6 +13,8 @@ public:
     void Describe(Fields& fields) override;
     void OnFirstFrame() override;
     void Shoot() override;
+    /// An owner that died while firing must not come out of its pool with the beam on.
+    void Reset() override { StopAll(); }
 
     /// Puts out the charge effect and the beam.
     void StopAll();

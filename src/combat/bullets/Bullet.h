@@ -183,13 +183,15 @@ private:
     void HitPlayer(SceneObject& other);
     void ApplyEffectOnShoot(IngameObject& target);
     void ResetDamageBulletMainShip5() { ++countRs; }
-    void End(bool always);
+    void End(bool isSpent);
 
     /// This frame's step towards a point, never past it.
     Vec3 moveToTarget(Vec3 target);
     /// This frame's rotation on the way to a clockwise angle.
     float rotateToTarget(float angle, float speed) const;
     void FlyTowards(Vec3 target);
+    /// True on arrival.
+    bool FlyTo(Vec3 point);
     void Accelerate(float minSpeed);
     void MoveAlongUp();
     void SteerTo(float rotation);
@@ -202,7 +204,6 @@ private:
     Ref<ParticleSystem> m_ParticleSystem;
     Ref<Bullet12ColorController> m_Bullet12ColorController;
     std::shared_ptr<BuffInfo> m_BuffInfo;
-    Ref<IngameObject> m_HitObject;
     OnBrokenDelegate m_ExecuteCallback;
     Callback m_ImpactCallback;
     float maxScale = 1.1f;

@@ -9,14 +9,28 @@ namespace q7 {
 
 /// A bullet that releases further bullets when its countdown ends.
 class BurstingBullet : public Bullet {
+public:
+    void OnRunning() override;
+    void Reset() override;
+
 protected:
+    struct FragmentConfig {
+        float damageRate = 0, speed = 0, minSpeed = 0, maxSpeed = 0, accel = 0;
+    };
+
+    /// Releases the fragments and ends the bullet.
+    virtual Routine Burst(Vec3 origin) = 0;
     /// A configured fragment without a motion, or none.
     virtual Ref<Bullet> SpawnFragment(Vec3 origin) = 0;
     bool FireFragment(Vec3 origin, float angle);
     /// `way` runs on from one spiral to the next.
     Routine FireSpiral(Vec3 origin, Spiral spiral, int count, float ringDelay, int* way);
-    /// True in the frame in which `countdown` runs out.
-    static bool CountDown(float& countdown);
+    Ref<Bullet> TakeFragment(const std::string& pool, Vec3 origin, const std::string& spriteName,
+                             const FragmentConfig& config) const;
+    /// Full damage, and the speeds of this bullet's record.
+    FragmentConfig OwnConfig() const;
+
+    float m_CountdownTime = 0;
 };
 
 /// A shell that stops after a set time and bursts into a ring, a spray, a spiral or a picture.
@@ -26,7 +40,6 @@ public:
     void Reset() override;
     void InitBullet(int damage, float speed, float maxSpeed, float minSpeed, float accel, BulletType type,
                     IngameType targetType, const std::string& spriteName, int side, int criticalChance) override;
-    void OnRunning() override;
 
     /// With `applyNewConfig` the fragments take the values of SetNewConfig in place of the shell's own.
     void SetupBulletExplode(int bulletAmount, BulletExplodeType type, std::string_view bulletPrefabName,
@@ -38,7 +51,7 @@ public:
 
 private:
     Ref<Bullet> SpawnFragment(Vec3 origin) override;
-    Routine Burst(Vec3 origin);
+    Routine Burst(Vec3 origin) override;
     Routine Paint(Vec3 origin);
 
     BulletExplodeType _BulletExplodeType = BulletExplodeType::SpiralMultiExplode;
@@ -47,7 +60,6 @@ private:
     int _BulletAmount = 0;
     bool _ApplyNewConfig = false;
     Ref<ParticleSystem> _BaseParticle;
-    float _CountdownTime = 0;
     int _SpiralWayNum = 1;
     float _BetweenDelay = 0.05f;
     float _ShiftAngle = -5;
@@ -55,11 +67,7 @@ private:
     float _PaintCenterAngle = 180;
     float _BetweenAngle = 2;
     float _NextLineDelay = 0.075f;
-    float _NewSpeed = 0;
-    float _NewMinspeed = 0;
-    float _NewMaxspeed = 0;
-    float _NewAccel = 0;
-    float _NewDamageRate = 0;
+    FragmentConfig m_NewConfig;
 };
 
 /// A carrier that flies on while it sheds spirals of plain bullets.
@@ -69,13 +77,11 @@ public:
     void Reset() override;
     void InitBullet(int damage, float speed, float maxSpeed, float minSpeed, float accel, BulletType type,
                     IngameType targetType, const std::string& spriteName, int side, int criticalChance) override;
-    void OnRunning() override;
 
 private:
     Ref<Bullet> SpawnFragment(Vec3 origin) override;
-    Routine Shed(Vec3 origin);
+    Routine Burst(Vec3 origin) override;
 
-    float m_CountdownTime = 0;
     int _SpiralWayNum = 8;
     float _BetweenDelay = 0.05f;
     float _StartAngle = 0;

@@ -21,6 +21,7 @@ class Bullet_7 : public Bullet {
 public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
+    void Reset() override;
     void SetBulletShape(BulletShape shape) override;
 
     /// Scales the collider and the outline.

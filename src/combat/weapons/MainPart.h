@@ -152,9 +152,9 @@ protected:
 private:
     /// The owner, or the ship that a sub-ship flies with.
     Ref<Character> GetLeader() const;
+    void ShowWreck();
     Routine FadeDeadImage();
 
-    float m_FlashTime = 0.5f;
     TaskId m_FlashOut = TaskId::None;
 };
 
