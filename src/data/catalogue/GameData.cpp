@@ -59,7 +59,7 @@ void GameData::Load() {
     LoadMachineRankConfig();
     LoadDeviceIDs();
     LoadLanguageInfo();
-    LoadGameText(GameManager::Instance()->GetCurrentLanguage());
+    LoadGameText(static_cast<LANGUAGE_ID>(GameManager::Instance()->GetCurrentLanguage()));
     // Without any words the player could not even find the language chooser.
     if (m_GameTexts.empty()) LoadGameText(LANGUAGE_ID::EN);
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "core/events/EventManager.h"
 #include "core/flow/GameManager.h"
+#include "core/framework/EventManager.h"
 #include "data/catalogue/GameData.h"
 #include "data/catalogue/Table.h"
 #include "engine/base/Log.h"
@@ -154,7 +154,7 @@ void GameData::LoadGameText(LANGUAGE_ID language) {
     std::map<int, std::string> texts;
     if (!ReadMap(info->fileName, "ID", texts, [](const TableRow& row) { return row.Text("Text"); })) return;
     m_GameTexts = std::move(texts);
-    GameManager::Instance()->SetCurrentLanguage(language);
+    GameManager::Instance()->SetCurrentLanguage(static_cast<int>(language));
     EventManager::TriggerEvent("UpdateText");
 }
 

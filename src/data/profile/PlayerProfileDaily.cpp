@@ -1,6 +1,6 @@
 // What renews with the calendar day: the gift, the quests, the online time and the piece offers.
 
-#include "core/events/EventManager.h"
+#include "core/framework/EventManager.h"
 #include "data/Lookup.h"
 #include "data/catalogue/GameData.h"
 #include "data/profile/PlayerProfile.h"

@@ -1,7 +1,7 @@
 // VIP ranks, the premium subscription and the rotating sale.
 
-#include "core/events/EventManager.h"
-#include "core/util/Utilss.h"
+#include "core/framework/EventManager.h"
+#include "core/framework/Utilss.h"
 #include "data/Lookup.h"
 #include "data/catalogue/GameData.h"
 #include "data/profile/ProfileManager.h"

@@ -1,7 +1,7 @@
 // Ships, sub-ships and core powers, the loadout, skills and cards.
 
-#include "core/events/EventManager.h"
 #include "core/flow/GameManager.h"
+#include "core/framework/EventManager.h"
 #include "core/hooks/AnalyticsManager.h"
 #include "data/Lookup.h"
 #include "data/catalogue/GameData.h"

@@ -1,6 +1,6 @@
 // Stars, scores, passed levels, and the counters behind quests, achievements and duel ranks.
 
-#include "core/events/EventManager.h"
+#include "core/framework/EventManager.h"
 #include "data/Lookup.h"
 #include "data/catalogue/GameData.h"
 #include "data/profile/ProfileManager.h"

@@ -23,7 +23,7 @@ Ref<ProfileManager> ProfileManager::Instance() {
 
 void ProfileManager::OnCreate() {
     m_Instance = this;
-    Self().KeepAcrossScenes();
+    Self().MakePersistent();
     questManager = std::make_unique<QuestManager>();
     m_AchievementManager = std::make_unique<AchievementManager>();
     m_DailyQuestManager = std::make_unique<DailyQuestManager>();

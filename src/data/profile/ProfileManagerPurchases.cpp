@@ -1,15 +1,14 @@
 // Packs bought for real money.
 
-#include "core/events/EventManager.h"
 #include "core/flow/GameManager.h"
+#include "core/framework/EventManager.h"
 #include "core/hooks/AnalyticsManager.h"
 #include "core/ui/GUIManager.h"
-#include "core/ui/dialogs/MyTipView.h"
+#include "core/ui/MyTipView.h"
 #include "data/catalogue/GameData.h"
 #include "data/profile/ProfileManager.h"
 #include "engine/platform/Platform.h"
 #include "services/ads/AdsAll.h"
-#include "services/offers/PopupDailyBenefit.h"
 
 namespace q7 {
 namespace {
@@ -24,9 +23,9 @@ const IAPPackage* FindProduct(const std::string& productID) {
 }
 
 void RemoveFullScreenAds(int gemsBought) {
-    if (AdsAll::Instance()->RemoveAds()) return;
-    MyTipView::Instance()->ShowTips("Removed Full Screen Ads", kTipSeconds);
-    AdsAll::Instance()->SetRemoveAds(true);
+    if (AdsAll::IsRemoveAds()) return;
+    MyTipView::ShowTips("Removed Full Screen Ads", kTipSeconds);
+    AdsAll::SetRemoveAds(true);
     Platform::Analytics().LogEvent("IAP", "Buy", std::to_string(gemsBought));
 }
 
@@ -102,9 +101,9 @@ void ProfileManager::CheckingSubscriptionNewDay() {
     AddGem(subscription->GetDailySubRewards().GetAmount(), CURRENCY_CHANNEL::NONE);
 
     const Ref<GUIManager> gui = GUIManager::Instance();
-    if (const auto popup = gui->GetUICanvasByID(UIID::DAILY_BENEFIT).As<PopupDailyBenefit>()) {
+    if (const auto popup = gui->GetUICanvasByID(UIID::DAILY_BENEFIT)) {
         popup->m_CloseCallback = {};
-        gui->ShowUIPopup(popup);
+        gui->ShowUIPopup(popup, true);
     }
 }
 

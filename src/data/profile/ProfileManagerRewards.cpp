@@ -1,7 +1,7 @@
 // Currencies with their events, the grant of rewards, and the day's piece offers.
 
-#include "core/events/EventManager.h"
 #include "core/flow/GameManager.h"
+#include "core/framework/EventManager.h"
 #include "core/hooks/AnalyticsManager.h"
 #include "core/ui/GUIManager.h"
 #include "data/catalogue/GameData.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/events/EventManager.h"
+#include "core/framework/EventManager.h"
 #include "engine/platform/Platform.h"
 
 namespace q7 {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/events/EventManager.h"
+#include "core/framework/EventManager.h"
 #include "data/GameText.h"
 #include "data/catalogue/Records.h"
 #include "data/profile/PlayerProfile.h"

@@ -1,6 +1,6 @@
 #include "progression/quests/BaseQuest.h"
 
-#include "core/events/EventManager.h"
+#include "core/framework/EventManager.h"
 #include "data/GameText.h"
 #include "data/Lookup.h"
 #include "data/profile/PlayerProfile.h"

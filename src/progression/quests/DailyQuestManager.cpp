@@ -1,6 +1,6 @@
 #include "progression/quests/DailyQuestManager.h"
 
-#include "core/events/EventManager.h"
+#include "core/framework/EventManager.h"
 #include "data/profile/PlayerProfile.h"
 #include "engine/base/Random.h"
 #include "progression/quests/QuestKinds.h"

@@ -1,7 +1,7 @@
 #include "progression/quests/MainQuestManager.h"
 
-#include "core/events/EventManager.h"
-#include "core/util/ChanceTable.h"
+#include "core/framework/ChanceTable.h"
+#include "core/framework/EventManager.h"
 #include "data/Lookup.h"
 #include "data/profile/PlayerProfile.h"
 #include "progression/quests/QuestKinds.h"
@@ -82,7 +82,7 @@ std::vector<int> MainQuestManager::CurrentKinds() const {
 std::shared_ptr<BaseQuest> MainQuestManager::GetRandomMainQuest(int rank, const std::vector<int>& excludedKinds) {
     ChanceTable<int> kinds;
     for (const int kind : kKinds) {
-        if (!Contains(excludedKinds, kind)) kinds.AddItem(kind, 1);
+        if (!Contains(excludedKinds, kind)) kinds.addItem(kind, 1);
     }
     return MakeMainQuest(kinds.GetRandomItem(), rank);
 }
@@ -90,9 +90,9 @@ std::shared_ptr<BaseQuest> MainQuestManager::GetRandomMainQuest(int rank, const 
 ItemPackage MainQuestManager::GetRewards(int level, int rank) {
     const bool isHard = rank == 2 || rank == 3;
     ChanceTable<Item> items;
-    items.AddItem(Item::GOLD, isHard ? 65 : 90);
-    items.AddItem(Item::GEM, isHard ? 15 : 10);
-    items.AddItem(Item::STAR, isHard ? 20 : 0);
+    items.addItem(Item::GOLD, isHard ? 65 : 90);
+    items.addItem(Item::GEM, isHard ? 15 : 10);
+    items.addItem(Item::STAR, isHard ? 20 : 0);
     const Item item = items.GetRandomItem();
     if (item == Item::STAR) return {item, 1};
 

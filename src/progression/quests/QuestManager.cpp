@@ -1,6 +1,6 @@
 #include "progression/quests/QuestManager.h"
 
-#include "battle/level/MapGroup.h"
+#include "battle/spawners/MapGroup.h"
 #include "core/flow/GameManager.h"
 #include "data/catalogue/GameData.h"
 #include "data/profile/ProfileManager.h"
