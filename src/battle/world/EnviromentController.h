@@ -28,7 +28,7 @@ public:
     bool m_IsActiveEnviroment = true;
 
 private:
-    void BuildWorld(int world, float offsetX);
+    void BuildWorld(int world);
 
     float m_BackgroundSpeed = -0.1f;
 };
