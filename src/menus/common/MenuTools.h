@@ -26,7 +26,7 @@ inline GUIManager& Gui() {
 
 template <class T = UICanvas>
 Ref<T> FindScreen(UIID id) {
-    return Gui().GetUICanvasByID(id).template As<T>();
+    return Gui().GetUICanvasByID<T>(id);
 }
 
 /// Sets a popup up and shows it in place of the one on top.
@@ -71,6 +71,6 @@ std::string StarRequirement(int stars);
 void ShowDailyGift(bool isNewDay);
 /// Judged by the network time as last fetched; also asks for a fresher one.
 bool HasNewDayBegun();
-void PlayClick(Vec3 position);
+void PlayClick();
 
 }  // namespace q7

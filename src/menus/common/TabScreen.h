@@ -10,7 +10,6 @@ class Button;
 /// A screen of the navigation bar. In a play scene it brings the bar along, and hands back to the HUD when it closes.
 class TabScreen : public UICanvas {
 public:
-    void OnCreate() override { Init(false); }
     void OnEnable() override;
     void OnBack() override;
     void OnClose() override;

@@ -10,7 +10,6 @@ class Button;
 class PopupRateGame : public UICanvas {
 public:
     void Describe(Fields& fields) override;
-    void OnCreate() override { Init(false); }
     void OnEnable() override;
     void OnFirstFrame() override;
     void OnBack() override;

@@ -18,7 +18,6 @@ public:
     static void Say(int textID, Place place);
 
     void Describe(Fields& fields) override;
-    void OnCreate() override { Init(false); }
     void OnFirstFrame() override;
     void OnClose() override;
     void SetPos(Place place);

@@ -10,6 +10,7 @@ namespace q7 {
 
 class Button;
 class PopupInAppManager;
+class TabScreen;
 
 /// The navigation bar. It slides the five tab screens in and out, and takes a player who is short of money to the
 /// shop and back.
@@ -32,7 +33,7 @@ public:
     /// Gives the button, counted from 1, the selected look.
     void OnSetCurrentButtonState(int number);
     /// Takes charge of an upgrade shop that a result popup has opened by itself.
-    void AdoptUpgradeShop(Ref<UICanvas> shop, CloseEvent& closed);
+    void AdoptUpgradeShop(TabScreen& shop);
     void OnInteractableButton(bool cards, bool skills, bool upgrade, bool quests, bool shop);
     void OnNotificationCard(bool shown) { ShowMark(kCards, 1, shown); }
     void OnNotificationUpgrade(bool shown) { ShowMark(kUpgrade, 1, shown); }
@@ -47,10 +48,10 @@ private:
     void OnSelectFunction(Tab tab);
     void Select(Tab tab);
     void OpenTab(Tab tab, Ref<UICanvas> screen, CloseEvent& closed);
-    void ListenOnce(CloseEvent& closed);
+    void MakeCurrent(Tab tab, Ref<UICanvas> screen, CloseEvent& closed);
     void ClosePopupCurrent();
     void OpenIAP(Goods goods);
-    void SwitchPopupToIAP(Ref<UICanvas> outgoing, Goods goods, Tab returnTo, bool closePrevious);
+    void SwitchPopupToIAP(Ref<UICanvas> outgoing, Goods goods, bool closePrevious);
     static void ShowGoods(PopupInAppManager& shop, Goods goods);
     static Tab TabOf(const Ref<UICanvas>& screen);
     void OnEnableInteractableButton();

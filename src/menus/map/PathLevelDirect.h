@@ -4,7 +4,7 @@
 
 namespace q7 {
 
-/// A dashed line that draws itself, a fifth of its picture each frame.
+/// A line that draws itself, growing by a fifth of its picture each frame.
 class PathLevelDirect : public Component {
 public:
     /// Raised whenever any line is complete.
@@ -14,7 +14,7 @@ public:
     void OnFrame() override;
     void StartFill();
 
-    /// In repeats of the picture.
+    /// In widths of the picture.
     float WidthTarget = 1;
 
 private:

@@ -37,6 +37,7 @@ private:
 
     void FileUnderPart(SkillItem& row, const SkillInfo& skill);
     void ShowPage(int page);
+    Routine Explain();
 
     std::vector<Ref<SceneObject>> _ParentContents;
     Template _ChildClone;

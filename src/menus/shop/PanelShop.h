@@ -57,6 +57,7 @@ private:
     void CheckTutorial();
     void PointAtUpgradeButton();
     void EndTutorial();
+    void LockForTutorial(bool locked);
 
     std::array<Page, 3> m_Pages;
     /// Normal and selected.

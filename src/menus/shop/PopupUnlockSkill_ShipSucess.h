@@ -16,7 +16,6 @@ public:
     static void Announce(std::string_view text, Sprite picture);
 
     void Describe(Fields& fields) override;
-    void OnCreate() override { Init(false); }
     void OnFirstFrame() override;
     void OnClose() override;
     void SetView(std::string_view text, Sprite picture);

@@ -18,7 +18,6 @@ public:
     static constexpr int kGemPrice = 3500;
 
     void Describe(Fields& fields) override;
-    void OnCreate() override { Init(false); }
     void OnFirstFrame() override;
 
     void Setup(int id, PartType type);

@@ -20,7 +20,7 @@ struct UnlockCondition;
 class UIShopItemInfo : public Component {
 public:
     void Describe(Fields& fields) override;
-    void OnEnable() override { UpdateTexts(); }
+    void OnEnable() override;
     void OnFirstFrame() override;
 
     /// `icons` has one picture for every ten levels.
@@ -36,7 +36,6 @@ public:
     void OnShowCraftPopup();
 
 private:
-    void UpdateTexts();
     void LoadState(bool owned);
     void UpdateCraft();
     void LoadUnlockCondition();

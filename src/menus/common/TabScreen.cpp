@@ -1,0 +1,35 @@
+#include "menus/common/TabScreen.h"
+
+#include "engine/animation/Tween.h"
+#include "menus/common/MenuTools.h"
+
+namespace q7 {
+
+void TabScreen::OnEnable() {
+    if (!IsInMainMenu()) Gui().ShowPanelMainButtons(true);
+}
+
+void TabScreen::OnBack() {
+    _CloseCallback();
+    OnClose();
+}
+
+void TabScreen::OnClose() {
+    UICanvas::OnClose();
+    Gui().RemoveMainPopups();
+}
+
+void TabScreen::BindBackButton(Ref<Button> button) {
+    OnPress(button, {this, [this] {
+                         OnBack();
+                         if (!IsInMainMenu()) Gui().UpdateUIMainFunctionIngame();
+                     }});
+}
+
+void TabScreen::PopIn(ObjectArg row, float delay, Ease ease) {
+    Tween::KillAll(row);
+    row.Object()->SetLocalScale(kZero);
+    Tween::Scale(row, kOne, 0.3f).WithEase(ease).WithDelay(delay);
+}
+
+}  // namespace q7
