@@ -350,7 +350,8 @@ protected:
 
 private:
     void UpdateBuffs();
-    void KeepHpPercentage(float percent);
+    /// Changes the maximum and keeps the percentage.
+    void RescaleHp(int maxHp);
     void AdvancePatrol();
 
     // The patrol of a box's corners

@@ -20,6 +20,8 @@ using AnimationEventCallback = Delegate<TrackEntry, std::string_view>;
 class PartSprite : public Component {
 public:
     void Describe(Fields& fields) override;
+    /// Deactivation ends the fade, which must not leave the picture white.
+    void OnDisable() override { StopFlash(); }
 
     /// Readies it for a new life.
     void Init();
@@ -70,6 +72,7 @@ private:
     /// None for a plain sprite.
     Ref<ClipPlayer> Rig() const;
     Routine OnFlashOut();
+    void StopFlash();
     void AnimationCompleted(TrackEntry entry) { m_AnimCompletedCallback(entry); }
     void AnimationEventTrigger(TrackEntry entry, std::string_view event) { m_AnimEventCallback(entry, event); }
 

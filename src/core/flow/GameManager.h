@@ -255,6 +255,7 @@ private:
     void OnHomeShown();
     void UpdateText();
 
+    void EndStartHold();
     void ConsumePreBoosters();
     void ConsumeSuperPreBoosters();
     void SetupPlayMode(PlayMode mode);
@@ -271,7 +272,7 @@ private:
     int PayBossEventPoints();
     void LoseShip();
     Routine OnWinning(int reward);
-    Routine OnLosing(float waitingTime);
+    Routine OnLosing(float waitingTime, int reward);
     Routine OnAskingRevive();
 
     void HandleDeveloperKeys();

@@ -72,6 +72,8 @@ public:
     void RemoveMainPopups();
 
     void HoldBackkey(bool isHold) { IsHoldBackkey = isHold; }
+    /// By a screen, or by a slide that is running.
+    bool IsBackKeyHeld() const;
     /// Adds the click sound and a short squeeze, after which the callback runs. `isFlip` is for mirrored buttons.
     void AddClickEvent(Ref<Button> button, Callback callback, bool isFlip = false);
 
@@ -101,7 +103,7 @@ public:
     Ref<SceneObject> m_PopupLoading;
 
 private:
-    Routine LoadScreen();
+    void ShowMessage(void (PopupMessage::*setup)());
     void OnActiveSceneChanged();
     void Stow(UICanvas& screen) const;
 

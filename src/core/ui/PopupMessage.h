@@ -8,6 +8,7 @@ namespace q7 {
 
 class Button;
 class Image;
+class PopupInAppManager;
 class Text;
 
 class PopupMessage : public UICanvas {
@@ -29,6 +30,8 @@ public:
     void Setup(std::string_view title, std::string_view message, Callback ok);
     void SetupStateErrorMoney();
     void SetupStateErrorGem();
+    /// Like the two above, but with the picture, and straight to the gem tab from any screen.
+    void SetupStateAskShop();
     void SetImage(const Sprite& sprite);
     void SetImageSize(float x, float y);
     void SetTextState(int state);
@@ -41,8 +44,10 @@ public:
     void OnShowShopGem();
 
 private:
-    void SetupNotEnough(Callback showShop);
+    void SetupNotEnough(int titleID, Callback showShop);
+    void OpenShop(void (PopupInAppManager::*openTab)());
     bool SlideToShop(std::string_view tab) const;
+    void Answer(Callback callback);
 
     Ref<Text> m_LabelTitle, m_LabelMessage, m_LabelLeftButton, m_LabelRightButton;
     Color m_Gold, m_Red, m_White;

@@ -43,6 +43,7 @@ public:
     void MoveLeftToCenter();
     void MoveCenterToLeft();
     void MoveCenterToRight();
+    bool IsSliding() const { return IsTaskRunning(m_Slide); }
 
     virtual void OnStartOpen() { IsClosing = false; }
     virtual void OnOpened() {}
@@ -74,6 +75,8 @@ protected:
 
 private:
     Routine RegisterLater();
+    /// Shows it, above the other screens.
+    void Raise();
     void ResetTriggers();
     void Slide(float from, float to, Callback done);
     Routine Sliding(float from, float to, Callback done);
