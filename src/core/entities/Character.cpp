@@ -1,6 +1,6 @@
 #include "core/entities/Character.h"
 
-#include "battle/HpBarManager.h"
+#include "battle/hud/HpBarManager.h"
 #include "combat/ship/CorePart.h"
 #include "combat/subships/SubPart.h"
 #include "combat/weapons/MainPart.h"

@@ -1,6 +1,6 @@
 #include "core/flow/CameraController.h"
 
-#include "battle/PanelIngame.h"
+#include "battle/hud/PanelIngame.h"
 #include "core/flow/GameManager.h"
 #include "core/ui/GUIManager.h"
 #include "engine/scene/Fields.h"

@@ -19,8 +19,8 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "menus/main/UIMainControlButton.h"
-#include "services/AdsAll.h"
-#include "services/CrossAdsManager.h"
+#include "services/ads/AdsAll.h"
+#include "services/crosspromo/CrossAdsManager.h"
 
 namespace q7 {
 namespace {

@@ -181,7 +181,8 @@ public:
     /// The player's ship; none outside play.
     Ref<Fighter> GetFighter() const;
     void ActiveSkill();
-    void ActiveSuperShield();
+    /// False if no shield started.
+    bool ActiveSuperShield();
     void ActiveSuperBoom();
     void ChangeControlMode(ControlMode mode);
     void DefeatBoss();

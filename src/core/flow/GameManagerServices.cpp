@@ -4,8 +4,8 @@
 #include <iomanip>
 #include <sstream>
 
-#include "battle/EnviromentController.h"
-#include "battle/MapGroup.h"
+#include "battle/world/EnviromentController.h"
+#include "battle/spawners/MapGroup.h"
 #include "combat/effects/Effect.h"
 #include "combat/ship/Fighter.h"
 #include "combat/ship/Player.h"
@@ -99,7 +99,7 @@ void GameManager::HandleDeveloperKeys() {
 void GameManager::LoadTimeCurrent() { Start(RequestDate()); }
 
 Routine GameManager::RequestDate() {
-    const auto request = Platform::Http().Get(Platform::Service("datePage"));
+    const auto request = Platform::Http().Get(Platform::Service("networkTimeUrl"));
     while (!request->isDone) co_await WaitFrame();
     if (!request->error.empty()) {
         Log::Debug("Get date time error. ");
@@ -228,8 +228,9 @@ void GameManager::ActiveSkill() {
     if (m_Player) m_Player->ActiveSkill();
 }
 
-void GameManager::ActiveSuperShield() {
-    if (const Ref<Fighter> ship = GetFighter()) ship->ActiveBlueShield(kSuperShieldSeconds);
+bool GameManager::ActiveSuperShield() {
+    const Ref<Fighter> ship = GetFighter();
+    return ship && ship->ActiveBlueShield(kSuperShieldSeconds);
 }
 
 void GameManager::ActiveSuperBoom() {
@@ -237,7 +238,7 @@ void GameManager::ActiveSuperBoom() {
 }
 
 void GameManager::ChangeControlMode(ControlMode mode) {
-    if (const Ref<Fighter> ship = GetFighter()) ship->m_ControlMode = mode;
+    if (const Ref<Fighter> ship = GetFighter()) ship->SetControlMode(mode);
 }
 
 void GameManager::DefeatBoss() {

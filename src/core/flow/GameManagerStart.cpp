@@ -1,8 +1,8 @@
 #include "core/flow/GameManager.h"
 
-#include "battle/HpBarManager.h"
-#include "battle/IngameItem.h"
-#include "battle/MapGroup.h"
+#include "battle/hud/HpBarManager.h"
+#include "battle/items/ItemType.h"
+#include "battle/spawners/MapGroup.h"
 #include "combat/ship/Player.h"
 #include "core/assets/SpriteManager.h"
 #include "core/audio/SoundManager.h"
@@ -220,7 +220,7 @@ void GameManager::InitCampaignObjects() {
     for (const auto& [enemyID, pool] : kEnemyBullets) {
         if (m_MapGroup->IsHasEnemy(enemyID)) PoolBullets(pool.name, pool.amount);
     }
-    for (const auto& [enemyID, name] : m_MapGroup->m_EnemyNames) {
+    for (const auto& [enemyID, name] : m_MapGroup->GetEnemyNames()) {
         SpriteManager::Instance()->GetPrefabByName(name).Preload();
         const EnemyType type = GetEnemyType(enemyID);
         if (type == EnemyType::TOWER || type == EnemyType::MEDIUM) PoolObjects(name, 2);

@@ -1,6 +1,6 @@
 #include "core/ui/GUIManager.h"
 
-#include "battle/PanelIngame.h"
+#include "battle/hud/PanelIngame.h"
 #include "core/audio/SoundManager.h"
 #include "core/flow/GameManager.h"
 #include "core/framework/EventManager.h"
@@ -10,7 +10,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
-#include "services/PopupInAppManager.h"
+#include "services/shop/PopupInAppManager.h"
 
 namespace q7 {
 namespace {

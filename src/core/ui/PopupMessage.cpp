@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "services/PopupInAppManager.h"
+#include "services/shop/PopupInAppManager.h"
 
 namespace q7 {
 namespace {
