@@ -7,6 +7,7 @@
 #include "core/assets/SpriteManager.h"
 #include "core/audio/SoundManager.h"
 #include "core/flow/CameraController.h"
+#include "core/flow/WinDetectingCollider.h"
 #include "core/hooks/AnalyticsManager.h"
 #include "core/ui/GUIManager.h"
 #include "data/profile/ProfileManager.h"
@@ -77,6 +78,14 @@ bool PlaceLevel(int number) {
     object->SetName("MapGroup");
     level.Preload();
     return true;
+}
+
+/// Far enough beyond the last spawner for a boss to arrive and take the level-end trigger away.
+float EndOf(const MapGroup& level) {
+    constexpr float kRunOut = 16;
+    float last = 0;
+    for (const Ref<SceneObject>& spawner : level.Self().Children()) last = std::max(last, spawner->Position().y);
+    return last + kRunOut;
 }
 
 void PrepareLoadout(PlayMode mode) {
@@ -194,6 +203,7 @@ void GameManager::SetupPlayMode(PlayMode mode) {
 void GameManager::SetupCampaignMode() {
     m_CurrentLevel = Profile().GetSelectedLevel();
     isImmortal = m_CurrentLevel == 1 && GetCurrentGameMode() == GameMode::NORMAL;
+    if (m_WinDetectCollider) m_WinDetectCollider->SetPosition(kUp * EndOf(*m_MapGroup));
     SetActiveWinDetectingCollider2(false);
     InitCampaignObjects();
     SetupDrops(50, 15);
