@@ -19,7 +19,7 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "menus/main/UIMainControlButton.h"
-#include "services/ads/AdsAll.h"
+#include "services/ads/AdsNetwork.h"
 #include "services/crosspromo/CrossAdsManager.h"
 
 namespace q7 {
@@ -33,7 +33,9 @@ constexpr int kLevelsPerWorld = 5;
 constexpr float kTipSeconds = 1;
 
 /// A scene's kind shows in its name.
-bool IsKind(std::string_view scene, std::string_view kind) { return scene.find(kind) != std::string_view::npos; }
+bool IsKind(std::string_view scene, std::string_view kind) {
+    return scene.find(kind) != std::string_view::npos;
+}
 
 void CountDown(float& seconds) {
     if (seconds > 0) seconds -= Time::Delta();
@@ -43,7 +45,8 @@ void PreloadCrossPromotion() {
     const std::string server = Platform::Service("crossAdsServer");
     const auto address = [&](const char* file) { return server.empty() ? server : server + file; };
     if (const Ref<CrossAdsManager> ads = CrossAdsManager::Instance()) {
-        ads->Preload(address("/CrossAdsConfigAndroid_morvath_v1.1.19.txt"), address("/CrossAdsConfigIOS_morvath_v1.0.4.txt"));
+        ads->Preload(address("/CrossAdsConfigAndroid_morvath_v1.1.19.txt"),
+                     address("/CrossAdsConfigIOS_morvath_v1.0.4.txt"));
     }
 }
 
@@ -57,9 +60,13 @@ int ShopTabFor(TRIAL_TYPE trial) {
 
 }  // namespace
 
-bool IsGamePaused() { return instance && instance->IsPause; }
+bool IsGamePaused() {
+    return instance && instance->IsPause;
+}
 
-Ref<GameManager> GameManager::Instance() { return instance; }
+Ref<GameManager> GameManager::Instance() {
+    return instance;
+}
 
 GameManager::GameManager() : m_GameData(std::make_unique<GameData>()) {}
 
@@ -111,14 +118,23 @@ void GameManager::OnAppPause(bool paused) {
     if (paused) Profile().SaveDataToLocal(false);
 }
 
-void GameManager::OnAppQuit() { EventManager::TriggerEvent("OnQuit"); }
+void GameManager::OnAppQuit() {
+    EventManager::TriggerEvent("OnQuit");
+}
 
-void GameManager::OnDestroy() { Platform::Settings().SetFloat(kBossEventPointKey, m_bossEventPoint); }
+void GameManager::OnDestroy() {
+    Platform::Settings().SetFloat(kBossEventPointKey, m_bossEventPoint);
+}
 
-void GameManager::UpdateText() { m_GameData->LoadVipPackage(); }
+void GameManager::UpdateText() {
+    m_GameData->LoadVipPackage();
+}
 
 void GameManager::ChangeToStartMenu() {
-    TextureStreamManager::Instance()->LoadFirstSceneMaterials({this, [this] { ChangeScene("StartMenu", {this, &GameManager::OnStartMenuShown}); }});
+    TextureStreamManager::Instance()->LoadFirstSceneMaterials(
+        {this, [this] {
+             ChangeScene("StartMenu", {this, &GameManager::OnStartMenuShown});
+         }});
 }
 
 void GameManager::OnStartMenuShown() {
@@ -146,7 +162,7 @@ void GameManager::ChangeScene(std::string name, Callback callback) {
 
 Routine GameManager::OnChangingScene() {
     const bool leavesLevel = IsKind(m_CurrentSceneName, "Level");
-    if (leavesLevel && AdsAll::Instance()) AdsAll::Instance()->HideBaner();
+    if (leavesLevel && AdsNetwork::Instance()) AdsNetwork::Instance()->HideBaner();
     EventManager::TriggerEvent("StopFire");
 
     // The old scene runs on behind the loading screen and may slow time down, so these waits are unscaled.
@@ -185,7 +201,8 @@ void GameManager::OnActiveSceneChanged() {
     if (_SceneNext.empty()) return;
     m_IsChangingScene = false;
     GUIManager& gui = *GUIManager::Instance();
-    if (const Ref<UICanvas> loading = gui.FindUICanvas(UIID::LOADING); loading && !IsKind(_SceneNext, "StartMenu")) loading->Hide();
+    if (const Ref<UICanvas> loading = gui.FindUICanvas(UIID::LOADING); loading && !IsKind(_SceneNext, "StartMenu"))
+        loading->Hide();
     gui.ClearAllOpenedPopupList();
 
     if (IsKind(_SceneNext, "MainMenu")) {
@@ -209,7 +226,6 @@ void GameManager::OnHome() {
 }
 
 void GameManager::OnHomeNextMatch() {
-    ProfileManager::Instance()->InitialDuelData();
     IsCheckingWin = false;
     IngameEntityManager::Instance()->ClearCharacterMap();
 }
@@ -221,7 +237,9 @@ void GameManager::OnHomeShown() {
     EventManager::TriggerEvent("UpdateMainQuestContent");
     if (GetCurrentPlayMode() != PlayMode::PM_TRIAL) return;
 
-    if (gui.m_PanelMainButton) gui.m_PanelMainButton->GetComponent<UIMainControlButton>()->OnSelectUpgrade(ShopTabFor(Profile().GetTrialType()));
+    if (gui.m_PanelMainButton)
+        gui.m_PanelMainButton->GetComponent<UIMainControlButton>()->OnSelectUpgrade(
+            ShopTabFor(Profile().GetTrialType()));
     Profile().SetPlayMode(PlayMode::PM_CAMPAIGN);
 }
 
