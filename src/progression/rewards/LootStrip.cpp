@@ -1,0 +1,48 @@
+#include "progression/rewards/LootStrip.h"
+
+#include "engine/ui/RectTransform.h"
+#include "progression/ScreenTools.h"
+#include "progression/rewards/UIItemPack.h"
+
+namespace q7 {
+namespace {
+
+constexpr float kCellPitch = 182;
+constexpr float kSpeed = 150;
+
+}  // namespace
+
+void LootStrip::Describe(Fields& fields) {
+    fields("m_IsEpic", m_IsEpic);
+}
+
+const std::vector<BoxRewardPackage>& LootStrip::Loot() const {
+    return m_IsEpic ? Catalogue().GetEpicBoxRewardPackages() : Catalogue().GetNormalBoxRewardPackages();
+}
+
+void LootStrip::OnFirstFrame() {
+    m_TargetX = Self().Rect().AnchoredPosition().x - kCellPitch - 1;
+    for (const Ref<SceneObject>& cell : Self().Children()) ShowNext(*cell);
+}
+
+void LootStrip::OnFrame() {
+    // Whole pixels only, so that the labels do not shimmer.
+    Vec2 position = Self().Rect().AnchoredPosition();
+    position.x = std::trunc(MoveTowards(position.x, m_TargetX, kSpeed * Time::Delta()));
+    Self().Rect().SetAnchoredPosition(position);
+    if (position.x > m_TargetX) return;
+
+    const Ref<SceneObject> first = Self().Children().front();
+    ShowNext(*first);
+    first->Rect().SetAnchoredPosition(Self().Children().back()->Rect().AnchoredPosition() + Vec2(kCellPitch, 0));
+    first->SetAsLastSibling();
+    m_TargetX -= kCellPitch;
+}
+
+void LootStrip::ShowNext(SceneObject& cell) {
+    const ItemPackage& prize = Loot().at(m_NextEntry).item;
+    cell.GetComponent<UIItemPack>()->Setup(ItemSprite(prize.item), fmt::format("+{}", prize.GetAmount()));
+    m_NextEntry = (m_NextEntry + 1) % Loot().size();
+}
+
+}  // namespace q7

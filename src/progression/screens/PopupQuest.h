@@ -1,0 +1,54 @@
+/// The quests screen: the daily quests with their streak bar on one tab, the achievements on the other.
+#pragma once
+
+#include <deque>
+
+#include "core/ui/UICanvas.h"
+
+namespace q7 {
+
+class Animator;
+class Button;
+class UIDailyQuest;
+
+class PopupQuest : public UICanvas {
+public:
+    static constexpr int kDailyTab = 1;
+    static constexpr int kAchievementTab = 2;
+
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnEnable() override { UpdateQuestProgress(); }
+    void OnBack() override;
+    void OnClose() override;
+
+    void Setup(int tab);
+    void ShowNotifyAchievement(bool shown) { m_NotifyAchievement->SetActive(shown); }
+
+    CloseEvent _CloseCallback;
+
+private:
+    void OnOpenDailyQuest();
+    void OnOpenAchievement() { ShowTab(kAchievementTab); }
+    void ShowTab(int tab);
+    void OnBackButton();
+    void UpdateQuestProgress();
+    void OnCheckProgressStep();
+    Routine FillProgress();
+    void ShowMilestones();
+
+    Ref<SceneObject> m_PanelAchievement, m_PanelDailyQuest, m_NotifyAchievement, m_QuestProgress;
+    Ref<Button> m_ButtonAchievement, m_ButtonDailyQuest, m_ButtonBack;
+    std::vector<Ref<UIDailyQuest>> m_UIDailyQuests;
+    std::vector<Ref<Animator>> m_CompletedMarks;
+    std::vector<Ref<SceneObject>> m_Milestones;
+
+    /// The number of claims that the bar shows, and the payouts of those that it has yet to climb to.
+    int m_CurrentProgressStep = 0;
+    std::deque<Callback> m_StepsToFill;
+    TaskId m_Fill = TaskId::None;
+};
+
+}  // namespace q7
