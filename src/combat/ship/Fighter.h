@@ -12,7 +12,9 @@ namespace q7 {
 
 class AbilityPowerStartEffect;
 class Animator;
+class CharacterPart;
 class CircleCollider;
+class PanelIngame;
 class ParticleGroup;
 class WeaponMainPlayer;
 
@@ -29,6 +31,12 @@ struct Loadout {
 /// The player's ship.
 class Fighter : public Character {
 public:
+    static constexpr int kMagnetCard = 1;
+    static constexpr int kSuperTimeCard = 4;
+    static constexpr int kHpCard = 7;
+    static constexpr int kDamageCard = 11;
+    static constexpr int kSubDamageCard = 12;
+
     // Life and damage: Fighter.cpp
     void Describe(Fields& fields) override;
     void OnContactEnter(Collider& other) override;
@@ -123,6 +131,7 @@ public:
     int m_CurrentCoreRank = 1;
 
 private:
+    static Ref<PanelIngame> Hud();
     const std::vector<Ref<Character>>& SubFighters() const;
     bool AvoidsHit();
     void SetDangerousTime(bool dangerous);
@@ -133,14 +142,15 @@ private:
     Routine SlowModeLater();
 
     void UsePart(PartType type, int id);
+    void ChangePartTo(CharacterPart& part, int recordID, int id, PartType type);
+    int GetMainDamage() const;
     void ApplyCards();
     void UpdateExplosionColor();
-    /// ReExecuteAllBuff, which rounds the HP down, without letting it round a living ship to death.
-    void ReapplyBuffs();
 
     void RunSuperTime();
     void EndSuper();
     void LoseBooster();
+    void ReportBooster() const;
 
     std::string GetSkinName() const;
     void ShowWings(bool show);

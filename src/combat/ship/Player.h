@@ -25,6 +25,9 @@ public:
     float GetCurrentSuperTime() const;
 
     Ref<Fighter> m_Fighter;
+
+private:
+    bool m_IsPressWaiting = false;
 };
 
 }  // namespace q7

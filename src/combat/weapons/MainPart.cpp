@@ -258,7 +258,7 @@ void MainPart::Destroy() {
     IsFinishedShoot = IsDead2 = true;
     if (m_HpBar) {
         m_HpBar->SetActive(false);
-        if (game->m_HpBarManager) game->m_HpBarManager->PushHpBar(m_HpBar->Self());
+        if (game->m_HpBarManager) game->m_HpBarManager->PushHpBar(m_HpBar);
         m_HpBar = nullptr;
     }
     if (m_Collider) m_Collider->SetEnabled(false);
