@@ -13,6 +13,7 @@ class Text;
 struct MissionRows {
     static constexpr int kCount = 3;
 
+    void ShowAmount(int mission, int level, GameMode mode) const;
     /// Writes the mission's gold and lights the row if its star is held. Returns whether it is.
     bool Fill(int mission, int level, GameMode mode) const;
     /// Shows either the mark of a reward already paid, or the amount.

@@ -7,7 +7,6 @@ namespace q7 {
 /// The result of a boss event: the damage dealt, and the same amount of gold.
 class PopupBossModeResult : public ResultPopup {
 public:
-    void OnFirstFrame() override;
     void OnOpened() override;
 
     void Setup(bool isWin, int rewardAmount);

@@ -25,7 +25,7 @@ private:
 
     Ref<Button> _nxtMatch;
     Ref<SceneObject> m_PanelRewards;
-    Ref<Text> _txtPvpPoint, m_TextPvPPoint, m_TextRewards, m_TextCurrencyName;
+    Ref<Text> m_TextPvPPoint, m_TextRewards, m_TextCurrencyName;
     Ref<Image> m_ImageReward;
 };
 

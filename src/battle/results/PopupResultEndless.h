@@ -11,14 +11,13 @@ class PopupResultEndless : public RunResultPopup {
 public:
     void Describe(Fields& fields) override;
     void OnEnable() override;
-    void OnFirstFrame() override;
     void OnOpened() override;
 
     void Setup();
 
 private:
     Routine CountUp() override;
-    bool IsRatingDue(int playCount) const override;
+    bool IsRatingDue(int playCount) const override { return IsTenthPlay(playCount); }
 
     Ref<Text> _txtMissionCurrent, _txtMissionProgressCurrent;
     Ref<Image> _imgMissionProgressCurrent;

@@ -29,15 +29,18 @@ public:
     bool IsShowRate();
 
 protected:
+    /// Before the first counter, and between two.
+    static constexpr float kFirstWait = 1;
+    static constexpr float kBreath = 0.2f;
+
     virtual Routine CountUp() = 0;
-    /// Counts the next play; 0 once the player has answered the prompt.
-    static int CountPlay();
+    static bool IsTenthPlay(int playCount) { return playCount > 0 && playCount % 10 == 0; }
     virtual bool IsRatingDue(int playCount) const;
 
     void ReadTimeAndScore();
     void ShowTitle(bool isWin);
     void ShowUpgradeBadge();
-    void ShowHudInfo();
+    static void ShowHudInfo();
     /// Ten steps up to the target, then the tweens called `panel`. The label may be none.
     static Routine Count(Ref<Text> label, double target, std::string_view panel, std::string_view suffix = {});
     Routine CountTime();
