@@ -1,8 +1,6 @@
 /// A small cell with a reward and its amount, for boxes, packs and VIP gifts.
 #pragma once
 
-#include <array>
-
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
@@ -23,10 +21,12 @@ public:
     void SetScaleImage(Vec3 scale);
     void SetImagePivot(Vec2 pivot);
 
+    Ref<Image> m_Image;
+
 private:
     void ShowAsPiece(bool isPiece);
 
-    Ref<Image> m_Image, m_ImageBackground;
+    Ref<Image> m_ImageBackground;
     Ref<Text> m_Description;
     /// May be absent.
     Ref<SceneObject> m_ImagePiece;

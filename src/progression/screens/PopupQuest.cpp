@@ -1,7 +1,6 @@
 #include "progression/screens/PopupQuest.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/scene/Scenes.h"
 #include "progression/ScreenTools.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/claims/Payouts.h"
@@ -36,7 +35,7 @@ void GetRewardFromStreak(int claims) {
 }  // namespace
 
 void PopupQuest::Describe(Fields& fields) {
-    UICanvas::Describe(fields);
+    TabScreen::Describe(fields);
     fields("m_PanelAchievement", m_PanelAchievement);
     fields("m_PanelDailyQuest", m_PanelDailyQuest);
     fields("m_NotifyAchievement", m_NotifyAchievement);
@@ -50,7 +49,7 @@ void PopupQuest::Describe(Fields& fields) {
 }
 
 void PopupQuest::OnCreate() {
-    UICanvas::OnCreate();
+    TabScreen::OnCreate();
     m_ButtonAchievement->clicked.Add({this, &PopupQuest::OnOpenAchievement});
     m_ButtonDailyQuest->clicked.Add({this, &PopupQuest::OnOpenDailyQuest});
     EventManager::StartListening("OnCheckDailyQuestProgress", {this, &PopupQuest::OnCheckProgressStep});
@@ -58,7 +57,7 @@ void PopupQuest::OnCreate() {
 }
 
 void PopupQuest::OnFirstFrame() {
-    BindButton(m_ButtonBack, {this, &PopupQuest::OnBackButton});
+    BindBackButton(m_ButtonBack);
 }
 
 void PopupQuest::OnFrame() {
@@ -68,21 +67,14 @@ void PopupQuest::OnFrame() {
     OnOpenDailyQuest();
 }
 
-void PopupQuest::OnBackButton() {
-    OnBack();
-    if (Scenes::ActiveName().find("MainMenu") == std::string::npos)
-        GUIManager::Instance()->UpdateUIMainFunctionIngame();
-}
-
-void PopupQuest::OnBack() {
-    _CloseCallback();
-    OnClose();
+void PopupQuest::OnEnable() {
+    TabScreen::OnEnable();
+    UpdateQuestProgress();
 }
 
 void PopupQuest::OnClose() {
     EventManager::TriggerEvent("OnUpdateAchievementHelper");
-    UICanvas::OnClose();
-    GUIManager::Instance()->RemoveMainPopups();
+    TabScreen::OnClose();
 }
 
 void PopupQuest::Setup(int tab) {

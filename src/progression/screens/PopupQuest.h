@@ -3,7 +3,7 @@
 
 #include <deque>
 
-#include "core/ui/UICanvas.h"
+#include "menus/common/TabScreen.h"
 
 namespace q7 {
 
@@ -11,7 +11,7 @@ class Animator;
 class Button;
 class UIDailyQuest;
 
-class PopupQuest : public UICanvas {
+class PopupQuest : public TabScreen {
 public:
     static constexpr int kDailyTab = 1;
     static constexpr int kAchievementTab = 2;
@@ -20,20 +20,16 @@ public:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
-    void OnEnable() override { UpdateQuestProgress(); }
-    void OnBack() override;
+    void OnEnable() override;
     void OnClose() override;
 
     void Setup(int tab);
     void ShowNotifyAchievement(bool shown) { m_NotifyAchievement->SetActive(shown); }
 
-    CloseEvent _CloseCallback;
-
 private:
     void OnOpenDailyQuest();
     void OnOpenAchievement() { ShowTab(kAchievementTab); }
     void ShowTab(int tab);
-    void OnBackButton();
     void UpdateQuestProgress();
     void OnCheckProgressStep();
     Routine FillProgress();
