@@ -75,7 +75,7 @@ void Fighter::OnContactEnter(Collider& other) {
     if (other.HasTag("BossBody")) OnHit(2 * m_MaxHp, Position());
     if (!other.HasTag("Enemy")) return;
     const Ref<Enemy> enemy = other.GetComponent<Enemy>();
-    if (!enemy || enemy->IsDead() || enemy->GetCharacterInfo()->characterType == EnemyType::BOSS) return;
+    if (!enemy || enemy->IsDead() || enemy->m_EnemyType == EnemyType::BOSS) return;
     OnHit(enemy->GetImpactDamage(), enemy->Position());
     enemy->Dead();
 }
