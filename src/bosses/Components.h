@@ -1,0 +1,9 @@
+#pragma once
+
+namespace q7 {
+
+class ComponentRegistry;
+
+void RegisterBossesComponents(ComponentRegistry& registry);
+
+}  // namespace q7

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "combat/beams/LaserTakeDamage.h"
+#include "combat/patterns/ShootPattern.h"
+
+namespace q7 {
+
+//! The beams of the bosses 8 and 9, and the patterns that time them.
+class ParticleSystem;
+
+/// A beam that is drawn on the boss, over its guns.
+class Boss8LaserTakeDamage : public LaserTakeDamage {
+public:
+    void Setup(int damage, float timeAppear) override;
+};
+
+class Boss9LaserTakeDamage : public Boss8LaserTakeDamage {};
+
+/// Three beams. The outer two either spread or close in.
+class Boss8ShotPattern1 : public ShootPattern {
+public:
+    void Describe(Fields& fields) override;
+    void Shoot() override { Start(Sweep()); }
+    /// Puts out the beams and the effects.
+    void StopAll();
+
+private:
+    Routine Sweep();
+
+    Ref<LaserTakeDamage> _Laser1, _Laser2, _Laser3;
+    Ref<ParticleSystem> _PrefireEffect;
+    Ref<ParticleSystem> _FireEffect;
+};
+
+/// One fixed beam.
+class Boss9ShotPattern1 : public ShootPattern {
+public:
+    void Describe(Fields& fields) override;
+    void Shoot() override { Start(Burn()); }
+    /// Puts out the beam and the effect.
+    void StopAll();
+
+private:
+    Routine Burn();
+
+    Ref<LaserTakeDamage> _Laser;
+    Ref<ParticleSystem> _FireEffect;
+};
+
+}  // namespace q7

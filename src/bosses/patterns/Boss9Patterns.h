@@ -1,0 +1,41 @@
+#pragma once
+
+#include "bosses/patterns/Boss8Patterns.h"
+
+namespace q7 {
+
+class Boss9ShotPattern2 : public ScatteredHomingPattern {
+public:
+    Boss9ShotPattern2() : ScatteredHomingPattern(kRight, {0.5f, 0.8f}) {}
+};
+
+/// From a random muzzle towards that muzzle's aim point. The muzzle's glow stands in for the flash.
+class Boss9ShotPattern3 : public MuzzlePattern {
+    void Launch(int step) override;
+};
+
+/// Shells that burst into a ring and a spiral by turns, from one volley to the next too.
+class Boss9ShotPattern3_2 : public ShellPattern {
+    void Launch(int step) override;
+    void OnStepOver() override { m_IsSpiralNext = !m_IsSpiralNext; }
+
+    bool m_IsSpiralNext = false;
+};
+
+/// Missiles that chase the ship for a long while.
+class Boss9ShotPattern4 : public VolleyPattern {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void Launch(int step) override;
+
+    Ref<SceneObject> _GunDir;
+};
+
+/// Each bullet straight at the ship.
+class Boss9ShotPattern4_2 : public VolleyPattern {
+    void Launch(int step) override;
+};
+
+}  // namespace q7

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "bosses/patterns/VolleyPattern.h"
+
+namespace q7 {
+
+/// Straight down, from random muzzles.
+class BossNew1Wp2ShootPattern : public MuzzlePattern {
+    void Launch(int step) override;
+};
+
+class BossNew1Wp4ShootPattern : public BossNew1Wp2ShootPattern {};
+
+/// Pairs of homing bullets that part before they close in.
+class BossNew1Wp3ShootPattern : public MuzzlePattern {
+    void Launch(int step) override;
+};
+
+}  // namespace q7
