@@ -1,14 +1,16 @@
 #include "bosses/Boss.h"
 
 #include <algorithm>
+#include <utility>
+
 #include "battle/hud/HPBar.h"
 #include "battle/hud/HpBarManager.h"
 #include "combat/weapons/MainPart.h"
 #include "core/entities/CharacterStates.h"
 #include "core/entities/IngameEntityManager.h"
 #include "core/flow/GameManager.h"
-#include "data/profile/ProfileManager.h"
 #include "data/profile/PlayerProfile.h"
+#include "data/profile/ProfileManager.h"
 #include "engine/animation/Tween.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Fields.h"

@@ -1,6 +1,8 @@
 #include "bosses/classic/Boss3.h"
 
 #include <algorithm>
+#include <utility>
+
 #include "combat/weapons/MainPart.h"
 #include "core/entities/CharacterStates.h"
 #include "data/catalogue/GameData.h"
@@ -66,7 +68,8 @@ void Boss3::SetUpEyes(int level) {
         eye->RegisterInScene();
         eye->InitCharacterInfo(m_EyeInfo);
         eye->InitWeaponPart(weapons, level);
-        eye->InitSpecification(GameData::GetEnemyHP(m_EyeInfo, level), 0, record->speed, record->maxSpeed, record->acceleration, level);
+        eye->InitSpecification(GameData::GetEnemyHP(m_EyeInfo, level), 0, record->speed, record->maxSpeed,
+                               record->acceleration, level);
         eye->InitWeaponBulletInfo();
         eye->InitDrop(record->deadDropRate, record->damagedDropRate, record->goldEarn);
         eye->Sleep();

@@ -1,4 +1,4 @@
-#include "mini/Boss1_Mini.h"
+#include "bosses/mini/Boss1_Mini.h"
 
 #include "engine/scene/Fields.h"
 

@@ -1,4 +1,4 @@
-#include "mini/Boss2_Mini.h"
+#include "bosses/mini/Boss2_Mini.h"
 
 #include "engine/scene/Fields.h"
 

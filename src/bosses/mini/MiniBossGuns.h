@@ -1,10 +1,10 @@
+/// The guns of the mini-bosses 3 to 10. None of them aims, and none becomes a target.
 #pragma once
 
 #include "bosses/staged/StagedPart.h"
 
 namespace q7 {
 
-//! The guns of the mini-bosses 3 to 10. None of them aims, and none becomes a target.
 inline constexpr PartStyle::Clips kMiniBossClips{"", "idle", "shoot", "idle"};
 
 class BossMini3Weapon : public StagedPart {
@@ -24,14 +24,16 @@ public:
 
 class BossMini6Weapon : public StagedPart {
 public:
-    BossMini6Weapon() : StagedPart({.wait = 0.3f, .prefire = Prefire::AtShot, .lateShootClip = true, .clips = kMiniBossClips}) {}
+    BossMini6Weapon()
+        : StagedPart({.wait = 0.3f, .prefire = Prefire::AtShot, .lateShootClip = true, .clips = kMiniBossClips}) {}
 };
 
 class BossMini7Weapon : public BossMini6Weapon {};
 
 class BossMini8Weapon : public StagedPart {
 public:
-    BossMini8Weapon() : StagedPart({.wait = 0.3f, .prefire = Prefire::AtShotDone, .lateShootClip = true, .clips = kMiniBossClips}) {}
+    BossMini8Weapon()
+        : StagedPart({.wait = 0.3f, .prefire = Prefire::AtShotDone, .lateShootClip = true, .clips = kMiniBossClips}) {}
 };
 
 /// Waits only if it has a prefire effect to show.

@@ -1,4 +1,4 @@
-#include "mini/MiniBosses.h"
+#include "bosses/mini/MiniBosses.h"
 
 #include "engine/scene/Fields.h"
 
@@ -34,7 +34,8 @@ void Boss7_Mini::AssignGuns() {
 void Boss7_Mini::AttackBehavior() {
     m_Pair.Run();
     m_Rotation.Run();
-    if (!_IsOpenWeapon3 && _Weapon1 && static_cast<float>(m_HP) <= static_cast<float>(m_MaxHp) * kRackHpShare) OpenWeapon3();
+    if (!_IsOpenWeapon3 && _Weapon1 && static_cast<float>(m_HP) <= static_cast<float>(m_MaxHp) * kRackHpShare)
+        OpenWeapon3();
 }
 
 void Boss7_Mini::OpenWeapon3() {

@@ -1,10 +1,10 @@
+/// The mini-bosses that are beaten on their hulls. They differ in their height and their rotation.
 #pragma once
 
 #include "bosses/mini/RotationMiniBoss.h"
 
 namespace q7 {
 
-//! The mini-bosses that are beaten on their hulls. They differ in their height and their rotation.
 /// Fires each of its guns in turn, however many it has.
 class Boss3_Mini : public RotationMiniBoss<MiniBoss> {
 public:

@@ -1,10 +1,11 @@
-#include "mini/RotationMiniBoss.h"
+#include "bosses/mini/RotationMiniBoss.h"
 
 #include "engine/scene/Fields.h"
 
 namespace q7 {
 
-void GunRotation::AddStep(const std::vector<Ref<StagedPart>>& guns, std::initializer_list<size_t> indices, std::optional<size_t> pacer) {
+void GunRotation::AddStep(const std::vector<Ref<StagedPart>>& guns, std::initializer_list<size_t> indices,
+                          std::optional<size_t> pacer) {
     const auto gunAt = [&guns](size_t index) { return index < guns.size() ? guns[index] : nullptr; };
     std::vector<Ref<StagedPart>> members;
     for (const size_t index : indices) members.push_back(gunAt(index));

@@ -1,4 +1,4 @@
-#include "patterns/BeamPatterns.h"
+#include "bosses/patterns/BeamPatterns.h"
 
 #include "engine/animation/Tween.h"
 #include "engine/render/LineRenderer.h"

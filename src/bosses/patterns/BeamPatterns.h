@@ -1,3 +1,4 @@
+/// The beams of the bosses 8 and 9, and the patterns that time them.
 #pragma once
 
 #include "combat/beams/LaserTakeDamage.h"
@@ -5,7 +6,6 @@
 
 namespace q7 {
 
-//! The beams of the bosses 8 and 9, and the patterns that time them.
 class ParticleSystem;
 
 /// A beam that is drawn on the boss, over its guns.

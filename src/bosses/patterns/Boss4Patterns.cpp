@@ -1,4 +1,4 @@
-#include "patterns/Boss4Patterns.h"
+#include "bosses/patterns/Boss4Patterns.h"
 
 #include "engine/scene/Fields.h"
 

@@ -1,4 +1,4 @@
-#include "patterns/Boss6Patterns.h"
+#include "bosses/patterns/Boss6Patterns.h"
 
 #include "combat/weapons/MainPart.h"
 #include "core/entities/Character.h"
@@ -53,7 +53,8 @@ Routine Boss6_ShotPatern2Weapon1::Spiral() {
             }
             const int ring = i / _SpiralWayNum;
             const float arm = 360.0f * static_cast<float>(way) / static_cast<float>(_SpiralWayNum);
-            FireAlong(GunTransform->Position(), DirectionOf(_StartAngle + arm + _ShiftAngle * static_cast<float>(ring)));
+            FireAlong(GunTransform->Position(),
+                      DirectionOf(_StartAngle + arm + _ShiftAngle * static_cast<float>(ring)));
         }
         co_await WaitSeconds(m_FireRate);
     }
@@ -90,7 +91,8 @@ void Boss6_ShotPaternWeapon3::OnFrame() {
 void Boss6_ShotPaternWeapon3::Cast(const Ref<SceneObject>& start, const Ref<SceneObject>& end) {
     constexpr float kReach = 90;
     if (!start || !end) return;
-    const auto hit = Physics::Raycast(start->Position(), Normalized(end->Position() - start->Position()), kReach, m_LaserMaskLayer);
+    const auto hit =
+        Physics::Raycast(start->Position(), Normalized(end->Position() - start->Position()), kReach, m_LaserMaskLayer);
     if (!hit) return;
     if (const auto character = hit->collider->GetComponent<Character>()) {
         character->OnHit(GetDamage(), hit->point);

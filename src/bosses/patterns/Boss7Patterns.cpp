@@ -1,4 +1,4 @@
-#include "patterns/Boss7Patterns.h"
+#include "bosses/patterns/Boss7Patterns.h"
 
 #include "engine/scene/Fields.h"
 
@@ -13,7 +13,8 @@ void Boos7ShotPatern1::Launch(int /*step*/) {
     constexpr float kSwing = 45;
     constexpr float kRadiansPerFrame = 0.05f;
     constexpr float kWaySpacing = 20;
-    const float center = AimAngle() + kSwing * 0.5f * std::sin(static_cast<float>(Time::FrameCount()) * kRadiansPerFrame);
+    const float center =
+        AimAngle() + kSwing * 0.5f * std::sin(static_cast<float>(Time::FrameCount()) * kRadiansPerFrame);
     Straight(GetGunPos(), GetGunPos() + DirectionOf(WayAngle(0, m_WayNum, center, kWaySpacing))).FollowCamera(false);
     OnBulletAppear();
 }

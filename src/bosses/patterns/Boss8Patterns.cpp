@@ -1,4 +1,4 @@
-#include "patterns/Boss8Patterns.h"
+#include "bosses/patterns/Boss8Patterns.h"
 
 #include "engine/scene/Fields.h"
 

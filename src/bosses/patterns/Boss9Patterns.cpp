@@ -1,4 +1,4 @@
-#include "patterns/Boss9Patterns.h"
+#include "bosses/patterns/Boss9Patterns.h"
 
 #include "combat/bullets/BulletExplode.h"
 #include "engine/scene/Fields.h"
@@ -15,9 +15,11 @@ void Boss9ShotPattern3_2::Launch(int /*step*/) {
     BulletExplode& shell = Shell(_GunDir->Position(), {});
     if (m_IsSpiralNext) {
         shell.SetupSpiralMultiExplode(4, 12, 0.24f);
-        shell.SetupBulletExplode(30, BulletExplodeType::SpiralMultiExplode, "Bullet_5", "bullet_14", Random::Range(0.3f, 1.0f), true);
+        shell.SetupBulletExplode(30, BulletExplodeType::SpiralMultiExplode, "Bullet_5", "bullet_14",
+                                 Random::Range(0.3f, 1.0f), true);
     } else {
-        shell.SetupBulletExplode(18, BulletExplodeType::CircleExplode, "Bullet_5", "bullet_14", Random::Range(0.3f, 1.1f), true);
+        shell.SetupBulletExplode(18, BulletExplodeType::CircleExplode, "Bullet_5", "bullet_14",
+                                 Random::Range(0.3f, 1.1f), true);
     }
     OnBulletAppear();
 }

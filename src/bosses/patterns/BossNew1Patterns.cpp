@@ -1,4 +1,4 @@
-#include "patterns/BossNew1Patterns.h"
+#include "bosses/patterns/BossNew1Patterns.h"
 
 namespace q7 {
 

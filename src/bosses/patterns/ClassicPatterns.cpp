@@ -1,4 +1,4 @@
-#include "patterns/ClassicPatterns.h"
+#include "bosses/patterns/ClassicPatterns.h"
 
 #include "combat/bullets/BulletVariants.h"
 #include "combat/ship/Fighter.h"

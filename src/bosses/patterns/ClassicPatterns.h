@@ -1,10 +1,10 @@
+/// The patterns of the bosses 2, 3 and 5.
 #pragma once
 
 #include "bosses/patterns/VolleyPattern.h"
 
 namespace q7 {
 
-//! The patterns of the bosses 2, 3 and 5.
 /// Each step is one bullet from every muzzle.
 class SPBoss2BigSideShoot : public VolleyPattern {
 public:

@@ -1,4 +1,4 @@
-#include "patterns/MiniBossPatterns.h"
+#include "bosses/patterns/MiniBossPatterns.h"
 
 #include "combat/bullets/BulletExplode.h"
 #include "engine/scene/Fields.h"
@@ -38,7 +38,8 @@ void BossMini2ShotPatern1::OnShotDone() {
 
 void BossMini2ShotPatern2::Launch(int /*step*/) {
     Shell(GetGunPos() + kDown, {.speed = 4, .maxSpeed = 4, .acceleration = 0})
-        .SetupBulletExplode(3, BulletExplodeType::CircleExplode, "Bullet_5", "bullet_14", Random::Range(0.4f, 1.0f), true);
+        .SetupBulletExplode(3, BulletExplodeType::CircleExplode, "Bullet_5", "bullet_14", Random::Range(0.4f, 1.0f),
+                            true);
     OnBulletAppear();
 }
 
@@ -76,7 +77,8 @@ void BossMini5ShotPatern3::Launch(int /*step*/) {
 
 void BossMini9ShotPatern1::Launch(int /*step*/) {
     Shell(_GunDir->Position(), {})
-        .SetupBulletExplode(5, BulletExplodeType::CircleExplode, "Bullet_5", "bullet_20", Random::Range(0.3f, 1.0f), true);
+        .SetupBulletExplode(5, BulletExplodeType::CircleExplode, "Bullet_5", "bullet_20", Random::Range(0.3f, 1.0f),
+                            true);
     OnBulletAppear();
 }
 

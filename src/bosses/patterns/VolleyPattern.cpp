@@ -1,4 +1,4 @@
-#include "patterns/VolleyPattern.h"
+#include "bosses/patterns/VolleyPattern.h"
 
 #include "combat/bullets/BulletExplode.h"
 #include "engine/render/ParticleSystem.h"
@@ -31,7 +31,8 @@ bool VolleyPattern::TryLaunch(int step) {
 }
 
 Bullet& VolleyPattern::Take(Vec3 from) {
-    const Ref<Bullet> bullet = SpawnBullet(m_PoolOverride.empty() ? m_BulletInfo->bulletName : m_PoolOverride, from, _BulletScale);
+    const Ref<Bullet> bullet =
+        SpawnBullet(m_PoolOverride.empty() ? m_BulletInfo->bulletName : m_PoolOverride, from, _BulletScale);
     return *WithCameraFlag(bullet);
 }
 

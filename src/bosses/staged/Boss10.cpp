@@ -1,4 +1,4 @@
-#include "staged/Boss10.h"
+#include "bosses/staged/Boss10.h"
 
 #include "engine/scene/Fields.h"
 

@@ -1,4 +1,4 @@
-#include "staged/Boss4.h"
+#include "bosses/staged/Boss4.h"
 
 #include "bosses/patterns/Boss4Patterns.h"
 #include "engine/animation/Tween.h"

@@ -1,4 +1,4 @@
-#include "staged/Boss6.h"
+#include "bosses/staged/Boss6.h"
 
 namespace q7 {
 

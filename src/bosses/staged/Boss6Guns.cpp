@@ -1,4 +1,4 @@
-#include "staged/Boss6Guns.h"
+#include "bosses/staged/Boss6Guns.h"
 
 #include "bosses/patterns/Boss6Patterns.h"
 #include "combat/beams/LaserController.h"

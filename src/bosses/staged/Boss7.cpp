@@ -1,4 +1,4 @@
-#include "staged/Boss7.h"
+#include "bosses/staged/Boss7.h"
 
 #include "battle/spawners/EnemyOrder.h"
 #include "core/entities/CharacterStates.h"
@@ -113,7 +113,11 @@ void Boss7::InstanceChil() {
     const Vec3 position = _Weapon5SkeletonAnimation ? _Weapon5SkeletonAnimation->Position() : Position();
     if (_Weapon5SkeletonAnimation) _Weapon5SkeletonAnimation->SetActive(false);
 
-    const Ref<Character> core = SpawnEnemy({.pool = kCoreTemplate, .id = kCoreRecord, .level = kCoreLevel, .position = position, .dropMatchID = kCoreRecord});
+    const Ref<Character> core = SpawnEnemy({.pool = kCoreTemplate,
+                                            .id = kCoreRecord,
+                                            .level = kCoreLevel,
+                                            .position = position,
+                                            .dropMatchID = kCoreRecord});
     if (!core) {
         // The level must still be able to end.
         GameManager::Instance()->ActiveWinDetectingCollider(GameManager::CameraPosition() + kUp * WinTriggerHeight());

@@ -1,4 +1,4 @@
-#include "staged/Boss8.h"
+#include "bosses/staged/Boss8.h"
 
 #include "bosses/patterns/BeamPatterns.h"
 #include "engine/scene/Fields.h"

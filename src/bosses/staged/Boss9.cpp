@@ -1,4 +1,4 @@
-#include "staged/Boss9.h"
+#include "bosses/staged/Boss9.h"
 
 #include "bosses/patterns/BeamPatterns.h"
 #include "bosses/patterns/Boss9Patterns.h"

@@ -1,4 +1,4 @@
-#include "staged/BossNew1.h"
+#include "bosses/staged/BossNew1.h"
 
 #include "engine/scene/Fields.h"
 

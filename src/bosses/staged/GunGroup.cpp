@@ -1,4 +1,4 @@
-#include "staged/GunGroup.h"
+#include "bosses/staged/GunGroup.h"
 
 #include <algorithm>
 

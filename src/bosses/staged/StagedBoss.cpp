@@ -1,4 +1,4 @@
-#include "staged/StagedBoss.h"
+#include "bosses/staged/StagedBoss.h"
 
 #include "core/entities/CharacterStates.h"
 #include "core/flow/GameManager.h"

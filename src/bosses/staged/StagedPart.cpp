@@ -1,4 +1,4 @@
-#include "staged/StagedPart.h"
+#include "bosses/staged/StagedPart.h"
 
 #include "combat/patterns/ShootPattern.h"
 #include "core/entities/AIController.h"
@@ -11,14 +11,17 @@ namespace q7 {
 
 namespace {
 
-
 constexpr float kDeathShake = 0.075f;
 
 }  // namespace
 
 StagedPart::StagedPart(const PartStyle& style)
-    : m_Style(style), _AnimOpen(style.clips.open), _AnimIdle(style.clips.idle), _AnimShoot(style.clips.shoot),
-      _AnimDie(style.clips.die), _EnableRotateGun(style.aimsWhileClosed) {}
+    : m_Style(style),
+      _AnimOpen(style.clips.open),
+      _AnimIdle(style.clips.idle),
+      _AnimShoot(style.clips.shoot),
+      _AnimDie(style.clips.die),
+      _EnableRotateGun(style.aimsWhileClosed) {}
 
 void StagedPart::Describe(Fields& fields) {
     BossPart::Describe(fields);
