@@ -15,10 +15,11 @@ constexpr int kShipHP = 100;
 constexpr int kDefaultTextID = 2;
 
 template <class Record, class Reader>
-void ReadList(const std::string& table, std::vector<Record>& list, Reader read, RowFault wording = RowFault::Plain) {
+void ReadList(const GameData::Source& source, const std::string& table, std::vector<Record>& list, Reader read,
+              RowFault wording = RowFault::Plain) {
     list.clear();
     ReadTable(
-        table, [&](const TableRow& row) { list.push_back(read(row)); }, wording);
+        source, table, [&](const TableRow& row) { list.push_back(read(row)); }, wording);
 }
 
 template <class Record>
@@ -27,11 +28,11 @@ void AddOnce(std::map<int, Record>& map, int key, Record record) {
 }
 
 template <class Record, class Reader>
-bool ReadMap(const std::string& table, std::string_view keyColumn, std::map<int, Record>& map, Reader read,
-             RowFault wording = RowFault::Plain) {
+bool ReadMap(const GameData::Source& source, const std::string& table, std::string_view keyColumn,
+             std::map<int, Record>& map, Reader read, RowFault wording = RowFault::Plain) {
     map.clear();
     return ReadTable(
-        table, [&](const TableRow& row) { AddOnce<Record>(map, row.Int(keyColumn), read(row)); }, wording);
+        source, table, [&](const TableRow& row) { AddOnce<Record>(map, row.Int(keyColumn), read(row)); }, wording);
 }
 
 /// The columns `prefix`1, `prefix`2..., 0 where absent.
@@ -152,14 +153,14 @@ void GameData::LoadGameText(LANGUAGE_ID language) {
     const LanguageInfo* info = GetLanguageInfo(language);
     if (!info) info = &m_LanguageInfoList.front();
     std::map<int, std::string> texts;
-    if (!ReadMap(info->fileName, "ID", texts, [](const TableRow& row) { return row.Text("Text"); })) return;
+    if (!ReadMap(m_Source, info->fileName, "ID", texts, [](const TableRow& row) { return row.Text("Text"); })) return;
     m_GameTexts = std::move(texts);
     GameManager::Instance()->SetCurrentLanguage(static_cast<int>(language));
     EventManager::TriggerEvent("UpdateText");
 }
 
 void GameData::LoadMainWeapons() {
-    ReadList("Main", m_MainPartInfoList, [](const TableRow& row) {
+    ReadList(m_Source, "Main", m_MainPartInfoList, [](const TableRow& row) {
         PartInfo info = ReadPart(row, row.Float("Value1"), row.Float("IncreaseValue1"));
         info.InitName(row.Text("BulletPrefabName"), row.Text("BulletAssetName"), row.Text("AssetName"));
         info.endEffectName = row.Text("EndEffectName");
@@ -183,7 +184,7 @@ void GameData::LoadMainWeapons() {
 }
 
 void GameData::LoadSubPart() {
-    ReadList("Sub", m_SubPartInfoList, [](const TableRow& row) {
+    ReadList(m_Source, "Sub", m_SubPartInfoList, [](const TableRow& row) {
         PartInfo info = ReadPart(row, row.Float("Value1"), static_cast<float>(row.Int("IncreaseValue1", 0)));
         info.subFighterID = row.Int("SubFighterID", 0);
         return info;
@@ -191,7 +192,7 @@ void GameData::LoadSubPart() {
 }
 
 void GameData::LoadPowerCore() {
-    ReadList("Shield", m_ShieldPartInfoList, [](const TableRow& row) {
+    ReadList(m_Source, "Shield", m_ShieldPartInfoList, [](const TableRow& row) {
         PartInfo info = ReadPart(row, static_cast<float>(row.Int("Value1", 0)), row.Float("IncreaseValue1"));
         info.value3 = row.Float("Value3");
         info.increaseValue3 = row.Float("IncreaseValue3");
@@ -202,11 +203,13 @@ void GameData::LoadPowerCore() {
 }
 
 void GameData::LoadFighter() {
-    ReadList("Fighter", m_FighterInfoList, [](const TableRow& row) { return ReadShip(row, "NameTextID", true); });
+    ReadList(m_Source, "Fighter", m_FighterInfoList,
+             [](const TableRow& row) { return ReadShip(row, "NameTextID", true); });
 }
 
 void GameData::LoadSubFighter() {
-    ReadList("SubFighter", m_SubFighterInfoList, [](const TableRow& row) { return ReadShip(row, "NameID", false); });
+    ReadList(m_Source, "SubFighter", m_SubFighterInfoList,
+             [](const TableRow& row) { return ReadShip(row, "NameID", false); });
 }
 
 void GameData::LoadEnemy() {
@@ -215,36 +218,36 @@ void GameData::LoadEnemy() {
         info.initCharacterType(static_cast<EnemyType>(row.Int("EnemyType", 0)));
         return info;
     };
-    ReadList("Enemy", m_EnemyInfoList, read, RowFault::WithRow);
+    ReadList(m_Source, "Enemy", m_EnemyInfoList, read, RowFault::WithRow);
 }
 
 void GameData::LoadPower() {
     const auto read = [](const TableRow& row) {
         return PowerInfo(row.Int("ID"), row.Int("MainDamage", 0), row.Int("SubDamage", 0), row.Int("HP", 0));
     };
-    ReadList("Power", m_PowerInfoList, read, RowFault::WithIndex);
+    ReadList(m_Source, "Power", m_PowerInfoList, read, RowFault::WithIndex);
 }
 
 void GameData::LoadAchievement() {
-    ReadList("Achievement", m_AchievementInfos, [](const TableRow& row) {
+    ReadList(m_Source, "Achievement", m_AchievementInfos, [](const TableRow& row) {
         return AchievementInfo{row.Int("ID"), row.Int("TextID")};
     });
 }
 
 void GameData::LoadUnlockCondition() {
-    ReadList("UnlockMainShipPrice", m_UnlockMainCondition, ReadUnlockCondition);
-    ReadList("UnlockSubShipPrice", m_UnlockSubCondition, ReadUnlockCondition);
-    ReadList("UnlockCorePowerPrice", m_UnlockCorePowerCondition, ReadUnlockCondition);
+    ReadList(m_Source, "UnlockMainShipPrice", m_UnlockMainCondition, ReadUnlockCondition);
+    ReadList(m_Source, "UnlockSubShipPrice", m_UnlockSubCondition, ReadUnlockCondition);
+    ReadList(m_Source, "UnlockCorePowerPrice", m_UnlockCorePowerCondition, ReadUnlockCondition);
 }
 
 void GameData::LoadLevelConditions() {
-    ReadMap("RequireDevicePower", "Level", m_LevelConditions, [](const TableRow& row) {
+    ReadMap(m_Source, "RequireDevicePower", "Level", m_LevelConditions, [](const TableRow& row) {
         return LevelCondition{row.Int("Level"), row.Int("Main"), row.Int("Sub")};
     });
 }
 
 void GameData::LoadMissionReward() {
-    ReadList("MissionReward", m_MissionRewards, [](const TableRow& row) {
+    ReadList(m_Source, "MissionReward", m_MissionRewards, [](const TableRow& row) {
         const auto byMode = [&row](const std::string& mission) {
             return std::array{row.Int(mission + "_1"), row.Int(mission + "_2"), row.Int(mission + "_3")};
         };
@@ -254,30 +257,30 @@ void GameData::LoadMissionReward() {
 
 void GameData::LoadBetGoldPrice() {
     const auto read = [](const TableRow& row) { return row.Int("Price", 0); };
-    ReadMap("GoldBoosterPrice", "ID", m_BetGoldPrices, read, RowFault::WithIndex);
+    ReadMap(m_Source, "GoldBoosterPrice", "ID", m_BetGoldPrices, read, RowFault::WithIndex);
 }
 
 void GameData::LoadShopPrice() {
-    ReadMap("ShopPriceMainShip", "Level", m_ShopMainShipPrices, ReadUpgradePrices);
-    ReadMap("ShopPriceMiniShip", "Level", m_ShopSubShipPrices, ReadUpgradePrices);
-    ReadMap("ShopPriceCorePower", "Level", m_ShopCorPowerPrices, ReadUpgradePrices);
+    ReadMap(m_Source, "ShopPriceMainShip", "Level", m_ShopMainShipPrices, ReadUpgradePrices);
+    ReadMap(m_Source, "ShopPriceMiniShip", "Level", m_ShopSubShipPrices, ReadUpgradePrices);
+    ReadMap(m_Source, "ShopPriceCorePower", "Level", m_ShopCorPowerPrices, ReadUpgradePrices);
 }
 
 void GameData::LoadPetInfo() {
     m_PetInfos.clear();
-    ReadTable("Pet", [this](const TableRow& row) {
+    ReadTable(m_Source, "Pet", [this](const TableRow& row) {
         const PetInfo pet = ReadPet(row);
         AddOnce(m_PetInfos, pet.id, pet);
     });
 }
 
 void GameData::LoadSkillPrice() {
-    ReadMap("SkillPrice", "ID", m_SkillPrices,
+    ReadMap(m_Source, "SkillPrice", "ID", m_SkillPrices,
             [](const TableRow& row) { return ReadLevelPrices(row, SkillInfo::kMaxLevel); });
 }
 
 void GameData::LoadSkillInfo() {
-    ReadList("SkillInfo", m_SkillInfos, [this](const TableRow& row) {
+    ReadList(m_Source, "SkillInfo", m_SkillInfos, [this](const TableRow& row) {
         auto info = ReadPerk<SkillInfo>(row);
         ReadNumbered(row, "Level ", info.skillValues);
         info.requiredMainShipID = row.Int("MainRequiredID", -1);
@@ -289,12 +292,12 @@ void GameData::LoadSkillInfo() {
 }
 
 void GameData::LoadCardPrice() {
-    ReadMap("CardPrice", "ID", m_CardPrices,
+    ReadMap(m_Source, "CardPrice", "ID", m_CardPrices,
             [](const TableRow& row) { return ReadLevelPrices(row, CardInfo::kMaxLevel); });
 }
 
 void GameData::LoadCardInfo() {
-    ReadList("CardInfo", m_CardInfos, [this](const TableRow& row) {
+    ReadList(m_Source, "CardInfo", m_CardInfos, [this](const TableRow& row) {
         auto info = ReadPerk<CardInfo>(row);
         ReadNumbered(row, "Level ", info.cardValues);
         info.attributeString = row.Text("AttributeString");
