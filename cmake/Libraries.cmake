@@ -1,0 +1,16 @@
+# Everything comes from the Debian packages listed in packages.txt.
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(box2d REQUIRED)
+find_package(Threads REQUIRED)
+find_library(SPDLOG spdlog REQUIRED)
+pkg_check_modules(SDL REQUIRED sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(CURL REQUIRED libcurl)
+
+# Linked without their compiler flags, which would not match the precompiled header.
+add_library(engine_libraries INTERFACE)
+target_include_directories(engine_libraries SYSTEM INTERFACE ${SDL_INCLUDE_DIRS} ${CURL_INCLUDE_DIRS})
+target_link_libraries(engine_libraries INTERFACE ${SDL_LINK_LIBRARIES} ${CURL_LINK_LIBRARIES} ${SPDLOG} box2d::box2d)

@@ -1,0 +1,10 @@
+/// The components of this folder that templates may name.
+#pragma once
+
+namespace q7 {
+
+class ComponentRegistry;
+
+void RegisterDataComponents(ComponentRegistry& registry);
+
+}  // namespace q7

@@ -1,0 +1,163 @@
+/// Everything outside the game, behind small interfaces. Each has a real implementation and a fake for tests.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Callback.h"
+#include "engine/platform/DateTime.h"
+
+namespace q7 {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    /// Local time.
+    virtual DateTime Now() const = 0;
+};
+
+/// Files in the player's data folder. Paths are relative to it: "/pi4.txt".
+class FileStore {
+public:
+    virtual ~FileStore() = default;
+    virtual bool Exists(std::string_view path) const = 0;
+    virtual std::optional<std::string> Read(std::string_view path) const = 0;
+    /// Replaces the file atomically. On failure the old one is untouched.
+    virtual bool Write(std::string_view path, std::string_view bytes) = 0;
+    virtual bool Rename(std::string_view from, std::string_view to) = 0;
+    virtual bool CreateFolder(std::string_view path) = 0;
+};
+
+/// Values by key. The engine flushes it at the end of every frame, on pause and last of all on quit.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual bool Has(std::string_view key) const = 0;
+    virtual int GetInt(std::string_view key, int fallback = 0) const = 0;
+    virtual float GetFloat(std::string_view key, float fallback = 0) const = 0;
+    virtual std::string GetString(std::string_view key, std::string_view fallback = {}) const = 0;
+    virtual void SetInt(std::string_view key, int value) = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    virtual void Remove(std::string_view key) = 0;
+    /// Writes the store if it has changed.
+    virtual void Flush() = 0;
+};
+
+/// A GET that a routine polls: `while (!request->isDone) co_await WaitFrame();`
+struct HttpRequest {
+    bool isDone = false;
+    /// Empty on success.
+    std::string error;
+    std::string body;
+    /// Names are in lower case.
+    std::vector<std::pair<std::string, std::string>> headers;
+
+    std::optional<std::string> Header(std::string_view name) const;
+};
+
+class HttpClient {
+public:
+    virtual ~HttpClient() = default;
+    /// http(s) only, limited in time and size. An empty address fails. The answer comes on a later frame.
+    virtual std::shared_ptr<const HttpRequest> Get(std::string_view address) = 0;
+    virtual bool IsReachable() const = 0;
+    /// Called by the engine once a frame. Never blocks.
+    virtual void Poll() = 0;
+};
+
+class Device {
+public:
+    virtual ~Device() = default;
+    virtual std::string Id() const = 0;
+    /// Hands a web or store address to the system; any other is ignored.
+    virtual void OpenAddress(std::string_view address) = 0;
+    virtual bool IsAppInstalled(std::string_view package) const = 0;
+    virtual void LaunchApp(std::string_view package) = 0;
+};
+
+enum class AdKind { Banner, Interstitial, Video };
+enum class AdEvent { Loaded, FailedToLoad, Opened, Rewarded, Closed };
+
+class AdProvider {
+public:
+    virtual ~AdProvider() = default;
+    virtual void Load(AdKind kind, std::string_view unitId) = 0;
+    virtual bool IsLoaded(AdKind kind) const = 0;
+    virtual void Show(AdKind kind) = 0;
+    virtual void HideBanner() = 0;
+    /// Called by the engine once a frame.
+    virtual void Poll() {}
+
+    /// Always on a later frame than the call that caused it. Rewarded comes before Closed.
+    Event<AdKind, AdEvent> events;
+};
+
+class StoreFront {
+public:
+    virtual ~StoreFront() = default;
+    /// Answers once, on a later frame, with whether the product was bought. `title` names it to the player.
+    virtual void Buy(std::string_view productId, std::string_view title, Delegate<bool> answer) = 0;
+    /// Called by the engine once a frame.
+    virtual void Poll() {}
+};
+
+class AnalyticsSink {
+public:
+    virtual ~AnalyticsSink() = default;
+    virtual void LogEvent(std::string_view name, std::string_view parameter, std::string_view value) = 0;
+};
+
+/// What an engine is started with. Shared, so that a test can keep a fake, or restart the game on the same files.
+struct PlatformServices {
+    std::shared_ptr<Clock> clock;
+    std::shared_ptr<FileStore> files;
+    std::shared_ptr<SettingsStore> settings;
+    std::shared_ptr<HttpClient> http;
+    std::shared_ptr<Device> device;
+    std::shared_ptr<AdProvider> ads;
+    std::shared_ptr<StoreFront> store;
+    std::shared_ptr<AnalyticsSink> analytics;
+
+    /// The real services, saving in `dataFolder`, which is created. Ads and store are left empty for the game to fill.
+    static PlatformServices Real(const std::string& dataFolder);
+};
+
+namespace Platform {
+
+/// The running engine's services.
+PlatformServices& Services();
+
+inline DateTime Now() {
+    return Services().clock->Now();
+}
+inline FileStore& Files() {
+    return *Services().files;
+}
+inline SettingsStore& Settings() {
+    return *Services().settings;
+}
+inline HttpClient& Http() {
+    return *Services().http;
+}
+inline Device& ThisDevice() {
+    return *Services().device;
+}
+inline AdProvider& Ads() {
+    return *Services().ads;
+}
+inline StoreFront& Store() {
+    return *Services().store;
+}
+inline AnalyticsSink& Analytics() {
+    return *Services().analytics;
+}
+
+/// An address or id from services.json, where a file of that name in the data folder overrides the shipped one.
+/// Empty unless someone has set it.
+std::string Service(std::string_view key);
+
+}  // namespace Platform
+}  // namespace q7

@@ -1,0 +1,44 @@
+/// A handle to a picture: baked art by name, or an image decoded at run time. Pixels are loaded when first needed.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace q7 {
+
+struct SpriteData;
+
+class Sprite {
+public:
+    Sprite() = default;
+
+    /// Empty if there is none of that name.
+    static Sprite Find(std::string_view name);
+    /// Like Find, but a missing sprite is an error.
+    static Sprite Get(std::string_view name);
+    /// From PNG or JPEG bytes. Empty if they are broken or the picture is too large.
+    static Sprite Decode(std::string_view bytes);
+
+    explicit operator bool() const { return m_Data != nullptr; }
+    bool operator==(const Sprite&) const = default;
+
+    /// Empty for an empty handle.
+    const std::string& Name() const;
+    /// In canvas pixels.
+    Vec2 Size() const;
+    /// Loads the pixels now. They stay until the scene changes.
+    void Preload() const;
+
+    SpriteData* Data() const { return m_Data.get(); }
+
+private:
+    explicit Sprite(std::shared_ptr<SpriteData> data) : m_Data(std::move(data)) {}
+
+    std::shared_ptr<SpriteData> m_Data;
+};
+
+}  // namespace q7
