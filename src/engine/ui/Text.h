@@ -24,6 +24,7 @@ public:
     void SetNumber(long long number) { SetText(std::to_string(number)); }
     /// A font of assets/project.json. Glyphs that it lacks come from its fallbacks.
     void SetFont(std::string_view font);
+    const std::string& Font() const { return m_Font; }
     void SetFontSize(float size);
     float FontSize() const { return m_Size; }
     void SetAlign(TextAlign align);
