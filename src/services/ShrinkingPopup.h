@@ -2,24 +2,22 @@
 #pragma once
 
 #include "core/ui/UICanvas.h"
+#include "engine/animation/Ease.h"
 
 namespace q7 {
-
-class Tween;
 
 class ShrinkingPopup : public UICanvas {
 public:
     void OnStartOpen() override;
-    void OnClose() override { Shrink(0.25f); }
+    void OnClose() override { Shrink(0.25f, Ease::OutQuad); }
 
 protected:
-    /// The returned tween may be tuned. It is none while the popup is already going.
-    Ref<Tween> Shrink(float seconds);
-    /// Grows the content from nothing.
-    Tween& PopIn(float scale);
+    void Shrink(float seconds, Ease ease);
+    /// Grows the content from nothing. To be called after OnStartOpen.
+    void PopIn(float scale, Callback done = {});
 
 private:
-    Ref<Tween> m_Shrinking;
+    bool m_IsShrinking = false;
 };
 
 }  // namespace q7

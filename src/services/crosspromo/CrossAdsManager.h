@@ -37,7 +37,6 @@ public:
     void HideAdList();
 
 private:
-    Routine DownloadConfig(std::string address, Callback done);
     void PreloadTextures();
     template <class View>
     Ref<View> FindOrCreate(Ref<View>& view, std::string_view templateName);

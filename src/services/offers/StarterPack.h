@@ -15,7 +15,7 @@ struct IAPPackage;
 class StarterPack : public ShrinkingPopup {
 public:
     void Describe(Fields& fields) override;
-    void OnEnable() override { PopIn(1); }
+    void OnStartOpen() override;
     void OnFirstFrame() override;
     void OnClose() override;
 

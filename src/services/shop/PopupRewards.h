@@ -11,7 +11,7 @@ class Text;
 class PopupRewards : public ShrinkingPopup {
 public:
     void Describe(Fields& fields) override;
-    void OnEnable() override;
+    void OnStartOpen() override;
     void OnFirstFrame() override;
     /// Refused while it pops in.
     void OnClose() override;

@@ -1,0 +1,39 @@
+#include "services/Widgets.h"
+
+#include "core/audio/SoundManager.h"
+#include "data/GameText.h"
+#include "engine/animation/Tween.h"
+#include "engine/base/Strings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace q7 {
+
+void AddPressEvent(Ref<Button> button, Callback action, PressStyle style) {
+    const auto release = [=] { Tween::Scale(button, kOne, style.seconds).OnComplete(action); };
+    const auto squeeze = [=] {
+        if (style.clicks) SoundManager::Instance()->PlayButtonClick();
+        // A second press takes the place of one that has not acted yet, so a double tap buys once.
+        Tween::KillAll(button);
+        Tween::Scale(button, {0.9f, 0.9f, 1}, style.seconds).OnComplete({button, release});
+    };
+    button->clicked.Add({button, squeeze});
+}
+
+Text& ChildLabel(ObjectArg parent, int index) {
+    return *parent.Object()->Child(index)->GetComponent<Text>();
+}
+
+void DestroyChildren(ObjectArg parent) {
+    for (const Ref<SceneObject>& child : parent.Object()->Children()) Destroy(child);
+}
+
+std::string SaleLabel(int percent) {
+    return fmt::format("-{}%", percent);
+}
+
+std::string VipLabel(int points) {
+    return fmt::format("+{} {}", points, ToUpper(GameText(203)));
+}
+
+}  // namespace q7
