@@ -2,6 +2,7 @@
 
 #include "core/audio/SoundManager.h"
 #include "data/GameText.h"
+#include "data/ItemPackage.h"
 #include "engine/animation/Tween.h"
 #include "engine/base/Strings.h"
 #include "engine/ui/Button.h"
@@ -25,7 +26,15 @@ Text& ChildLabel(ObjectArg parent, int index) {
 }
 
 void DestroyChildren(ObjectArg parent) {
-    for (const Ref<SceneObject>& child : parent.Object()->Children()) Destroy(child);
+    for (const Ref<SceneObject>& child : parent.Object()->Children()) {
+        child->SetActive(false);  // Or a layout would keep its place until the frame ends.
+        Destroy(child);
+    }
+}
+
+std::string AmountLabel(const ItemPackage& item) {
+    if (item.item == Item::REMOVE_ADS) return GameText(124);
+    return item.item == Item::PERMANENT_RESELECT ? "" : fmt::format("+{}", item.GetAmount());
 }
 
 std::string SaleLabel(int percent) {

@@ -7,6 +7,7 @@
 namespace q7 {
 
 class Button;
+class ItemPackage;
 class Text;
 
 struct PressStyle {
@@ -22,6 +23,8 @@ void AddPressEvent(Ref<Button> button, Callback action, PressStyle style = {});
 Text& ChildLabel(ObjectArg parent, int index);
 void DestroyChildren(ObjectArg parent);
 
+/// "+500", or what stands for an item that is not counted.
+std::string AmountLabel(const ItemPackage& item);
 /// "-30%".
 std::string SaleLabel(int percent);
 /// "+100 VIP POINTS".

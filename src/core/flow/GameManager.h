@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
+#include "services/social/SocialUserInfo.h"
 
 namespace q7 {
 
@@ -27,6 +28,7 @@ class Fighter;
 class GameData;
 class GameServiceManager;
 class HpBarManager;
+class Image;
 class MapGroup;
 class Player;
 class PushNotificationManager;
@@ -119,6 +121,13 @@ public:
     void SetDropCorePowerCooldown(float seconds) { m_DropCorePowerCooldown = seconds; }
     void UpdateMediumDropChance(int currentBooster);
     bool IsGoodToDropFromMediumEnemy() const;
+
+    // Pictures of players: services/social/GameManagerSocial.cpp. An image keeps its sprite if the download fails.
+    void GetProfilePicture(std::string address, Ref<Image> image);
+    void GetProfilePictureById(std::string_view socialId, Ref<Image> image);
+    /// Keeps the friends, and each one's picture in a child of this object.
+    void OnGetFriendSuccess(std::vector<SocialUserInfo> friends);
+    void OnGetFriendFail(std::string_view message);
 
     // Settings, where 1 is on and -1 off, and other services: GameManagerServices.cpp
     int GetSoundState() const;
@@ -283,6 +292,7 @@ private:
     std::string _SceneNext;
     Callback m_ChangeSceneCallback;
     bool m_IsChangingScene = false;
+    std::vector<SocialUserInfo> m_Friends;
     std::string m_DeviceID;
     bool m_IsTestingDevice = false;
     double m_KNumberIapConfig = 1;

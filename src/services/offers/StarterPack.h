@@ -1,6 +1,7 @@
 /// Sells the four one-time starter bundles: one alone, or all of them on tabs.
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "services/ShrinkingPopup.h"
 
 namespace q7 {
@@ -46,6 +47,8 @@ private:
     Ref<Button> _btClose;
     Ref<SceneObject> m_PanelPackage3Items, m_PanelPackage4Items;
     std::vector<Ref<UIItemPack>> m_ListPackages3Item, m_ListPackages4Item;
+    /// By Item.
+    std::vector<Sprite> m_ItemSprites;
 
     std::string _ID;
     bool _IsBuying = false;

@@ -16,7 +16,6 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnBeginDrag(const DragInfo& drag) override;
-    void OnDrag(const DragInfo& drag) override;
     void OnEndDrag(const DragInfo& drag) override;
 
     /// Both clamp the index.
@@ -55,7 +54,6 @@ private:
     std::vector<Vec2> _pagePositions;
     int _currentPage = 0;
     bool _lerp = false;
-    bool _dragging = false;
     float _timeStamp = 0;
     Vec2 _startPosition{0};
 };
