@@ -106,9 +106,8 @@ void StarterPack::SetupItems(const IAPPackage& pack) {
         const Item kind = items[i].item;
         cells[i]->Setup(m_ItemSprites.at(static_cast<size_t>(kind)), AmountLabel(items[i]), Catalogue().GetItemColor(kind));
         const bool isDoubleGold = kind == Item::PERMANENT_DOUBLE_GOLD;
-        SceneObject& picture = cells[i]->m_Image->Self();
-        picture.SetLocalScale(Vec3(kind == Item::GOLD || kind == Item::GEM || isDoubleGold ? 1.7f : 1));
-        picture.Rect().SetPivot({0.5f, isDoubleGold ? 0.4f : 0.5f});
+        cells[i]->SetScaleImage(Vec3(kind == Item::GOLD || kind == Item::GEM || isDoubleGold ? 1.7f : 1));
+        cells[i]->SetImagePivot({0.5f, isDoubleGold ? 0.4f : 0.5f});
     }
 }
 

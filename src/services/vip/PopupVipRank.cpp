@@ -117,7 +117,7 @@ void PopupVipRank::ShowRewards(const VipPackage& vip) {
         } else {
             cell.Setup(GameManager::Instance()->GetItemSpriteByID(reward.item), fmt::format("x{}", reward.GetAmount()));
         }
-        cell.m_Image->Self().SetLocalScale(Vec3(reward.item == Item::GOLD || reward.item == Item::GEM ? 0.9f : 1));
+        cell.SetScaleImage(Vec3(reward.item == Item::GOLD || reward.item == Item::GEM ? 0.9f : 1));
     }
 }
 
