@@ -1,6 +1,8 @@
 /// Downloads as routines for a component to start or await. A failure is logged and calls back with nothing.
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 

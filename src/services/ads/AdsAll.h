@@ -2,6 +2,8 @@
 /// rewarded videos and holds the remove-ads switch.
 #pragma once
 
+#include <optional>
+
 #include "engine/platform/DateTime.h"
 #include "engine/scene/Component.h"
 

@@ -1,6 +1,8 @@
 /// The shop: packs and gems for money, gold for gems, and free gems for a video. Call Setup, show it, and open a tab.
 #pragma once
 
+#include <optional>
+
 #include "engine/platform/DateTime.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"

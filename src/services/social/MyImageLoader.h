@@ -1,6 +1,8 @@
 /// Puts a shipped picture, named by a path, on a sprite renderer, an image or a material. Loaders of one path share it.
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 

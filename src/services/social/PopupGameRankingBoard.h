@@ -1,6 +1,8 @@
 /// The board of stars and endless scores, for the player's country and for the world.
 #pragma once
 
+#include <optional>
+
 #include "services/social/RankingBoard.h"
 #include "services/social/RankingRecords.h"
 

@@ -1,6 +1,8 @@
 /// The duel board.
 #pragma once
 
+#include <optional>
+
 #include "services/social/RankingBoard.h"
 #include "services/social/RankingRecords.h"
 
