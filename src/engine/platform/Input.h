@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/base/Callback.h"
 #include "engine/base/Math.h"
 
 namespace q7 {
@@ -32,6 +33,9 @@ Vec2 PointerPosition();
 float Wheel();
 bool KeyPressed(Key key);
 const std::string& TypedText();
+
+/// While its owner lives, the back key goes to this handler alone, as it would to a dialog of the system.
+void SetBackHandler(Callback handler);
 
 /// Queues an event for the coming frames. A press and its release never share a frame.
 void Post(InputEvent event);

@@ -4,7 +4,6 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 
-#include "engine/base/EngineLocal.h"
 #include "engine/base/Log.h"
 #include "engine/platform/CurlHttpClient.h"
 #include "engine/platform/DesktopDevice.h"
@@ -62,10 +61,6 @@ PlatformServices PlatformServices::Real(const std::string& dataFolder) {
             .http = std::make_shared<CurlHttpClient>(),
             .device = std::make_shared<DesktopDevice>(*files),
             .analytics = std::make_shared<LogAnalyticsSink>()};
-}
-
-PlatformServices& Platform::Services() {
-    return EngineLocal<PlatformServices>();
 }
 
 std::string Platform::Service(std::string_view key) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Callback.h"
 #include "engine/platform/DateTime.h"
@@ -81,10 +82,23 @@ public:
 enum class AdKind { Banner, Interstitial, Video };
 enum class AdEvent { Loaded, FailedToLoad, Opened, Rewarded, Closed };
 
+/// What an ad network may target an ad by.
+struct AdRequest {
+    std::vector<std::string> testDevices;
+    std::vector<std::string> keywords;
+    std::string gender;
+    std::optional<DateTime> birthday;
+    std::optional<bool> isChildDirected;
+    std::vector<std::pair<std::string, std::string>> extras;
+};
+
+/// A provider holds the game still while one of its full-screen ads is in front.
 class AdProvider {
 public:
     virtual ~AdProvider() = default;
-    virtual void Load(AdKind kind, std::string_view unitId) = 0;
+    virtual void Load(AdKind kind, std::string_view unitId, const AdRequest& request) = 0;
+    /// Why the last load failed.
+    virtual std::string LoadError() const = 0;
     virtual bool IsLoaded(AdKind kind) const = 0;
     virtual void Show(AdKind kind) = 0;
     virtual void HideBanner() = 0;
