@@ -23,6 +23,9 @@ public:
     /// From PNG or JPEG bytes. Empty if they are broken or the picture is too large.
     static Sprite Decode(std::string_view bytes);
 
+    /// From rows of RGBA bytes, top row first, not premultiplied. It is packed with the baked art.
+    static Sprite FromPixels(int width, int height, std::vector<uint8_t> rgba);
+
     explicit operator bool() const { return m_Data != nullptr; }
     bool operator==(const Sprite&) const = default;
 
@@ -30,6 +33,10 @@ public:
     const std::string& Name() const;
     /// In canvas pixels.
     Vec2 Size() const;
+    /// In canvas pixels from the bottom left.
+    Vec2 Pivot() const;
+    /// The nine-slice borders: left, bottom, right, top. Zero for a plain sprite.
+    Vec4 Borders() const;
     /// Loads the pixels now. They stay until the scene changes.
     void Preload() const;
 
