@@ -33,7 +33,8 @@ void PopupMapDetails::UpdatePreBooster() {
         const int owned = Profile().GetTotalPreBooster(type);
         const State stocked = Profile().IsUsingPreBooster(type) ? State::Selected : State::Available;
         m_ButtonPreBoosters[slot]->SetInteractable(owned > 0);
-        m_ButtonAddPreBoosters[slot]->SetInteractable(owned <= 0);
+        // It lies over the whole slot.
+        m_ButtonAddPreBoosters[slot]->SetActive(owned <= 0);
         m_UIPreBoosters[slot]->SetState(owned > 0 ? stocked : State::Empty);
         m_UIPreBoosters[slot]->SetAmount(owned);
     }
