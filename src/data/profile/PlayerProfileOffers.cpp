@@ -6,6 +6,7 @@
 #include "data/catalogue/GameData.h"
 #include "data/profile/ProfileManager.h"
 #include "engine/platform/Platform.h"
+#include "services/offers/OfferPhase.h"
 
 namespace q7 {
 namespace {
@@ -16,22 +17,7 @@ constexpr int kPremiumDays = 10;
 constexpr int kPremiumDiscountPercent = 15;
 constexpr int kPremiumGames = 100;
 
-constexpr const char* kSalePhaseKey = "IsCheckTimeOpenPack";
-constexpr const char* kSalePhaseStartKey = "TimeOpenPack";
 constexpr int kFallbackSaleID = 6;
-
-/// After three quiet days, five-day sales alternate with one-day pauses. The phases are stored as 1 to 4.
-struct SalePhase {
-    int days;
-    int next;
-    bool isSale;
-};
-constexpr SalePhase kSalePhases[] = {{3, 2, false}, {5, 3, true}, {1, 4, false}, {5, 3, true}};
-
-void BeginSalePhase(int phase) {
-    Platform::Settings().SetInt(kSalePhaseKey, phase);
-    Platform::Settings().SetString(kSalePhaseStartKey, Platform::Now().ToText());
-}
 
 }  // namespace
 
@@ -138,20 +124,15 @@ std::vector<int> PlayerProfile::GetDefaultSelectedParts() const {
 }
 
 DateTime PlayerProfile::GetDateTimeOpenPack() {
-    const int phase = Platform::Settings().GetInt(kSalePhaseKey);
-    const auto start = DateTime::Parse(Platform::Settings().GetString(kSalePhaseStartKey));
-    if (phase != 0 && start) return *start;
-    BeginSalePhase(phase == 0 ? 1 : phase);
-    return Platform::Now();
+    return OfferRotation::Load().start;
 }
 
 void PlayerProfile::CheckPackSale() {
-    const DateTime start = GetDateTimeOpenPack();
-    const SalePhase* phase = ElementAt(kSalePhases, Platform::Settings().GetInt(kSalePhaseKey) - 1, "sale phase");
-    if (!phase) return;
-    const bool isOver = Platform::Now() >= start.AddDays(phase->days);
-    if (isOver) BeginSalePhase(phase->next);
-    if (isOver || phase->isSale) JudgeSalePackage();
+    const OfferRotation rotation = OfferRotation::Load();
+    if (!rotation.IsStarter() && !rotation.IsSale()) return;
+    const bool isOver = rotation.SecondsLeft() <= 0;
+    if (isOver) OfferRotation::Begin(rotation.NextPhase());
+    if (isOver || rotation.IsSale()) JudgeSalePackage();
 }
 
 void PlayerProfile::JudgeSalePackage() {

@@ -78,11 +78,11 @@ void DailySaleMananager::OnFrame() {
         if (!isFirstOffer) Log::Debug("End 1 day StarterPack, Change To DailySale");
         ResetShowCount();
         ResetDays();
-        BeginSale(isFirstOffer ? OfferPhase::FirstSale : OfferPhase::Sale);
+        BeginSale(m_Rotation.NextPhase());
     } else if (m_Rotation.IsSale()) {
         if (secondsLeft <= 0) {
             Log::Debug("End 5 day DailySale, Change To StarterPack");
-            m_Rotation = OfferRotation::Begin(OfferPhase::Starter);
+            m_Rotation = OfferRotation::Begin(m_Rotation.NextPhase());
             PresentStarterOffer();
         }
         Profile().JudgeSalePackage();

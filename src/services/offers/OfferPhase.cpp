@@ -24,7 +24,9 @@ int DaysOf(OfferPhase phase) {
 
 OfferRotation OfferRotation::Load() {
     const auto phase = static_cast<OfferPhase>(Platform::Settings().GetInt(kPhaseKey));
-    return {phase, Profile().GetDateTimeOpenPack()};
+    if (phase == OfferPhase::NotStarted) return Begin(OfferPhase::FirstStarter);
+    const std::optional<DateTime> start = DateTime::Parse(Platform::Settings().GetString(kStartKey));
+    return start ? OfferRotation{phase, *start} : Begin(phase);
 }
 
 OfferRotation OfferRotation::Begin(OfferPhase phase) {
@@ -32,6 +34,11 @@ OfferRotation OfferRotation::Begin(OfferPhase phase) {
     Platform::Settings().SetInt(kPhaseKey, static_cast<int>(phase));
     Platform::Settings().SetString(kStartKey, now.ToText());
     return {phase, now};
+}
+
+OfferPhase OfferRotation::NextPhase() const {
+    if (IsSale()) return OfferPhase::Starter;
+    return phase == OfferPhase::FirstStarter ? OfferPhase::FirstSale : OfferPhase::Sale;
 }
 
 double OfferRotation::ElapsedSeconds() const {

@@ -1,4 +1,4 @@
-/// The stored rotation between starter offers and daily sales, which the main menu and the shop both follow.
+/// The stored rotation between starter offers and daily sales, which the profile, the main menu and the shop follow.
 #pragma once
 
 #include <string_view>
@@ -7,18 +7,21 @@
 
 namespace q7 {
 
+/// Three days of starter offers; then five-day sales alternate with one-day starter offers. The numbers are stored.
 enum class OfferPhase { NotStarted, FirstStarter, FirstSale, Starter, Sale };
 
 /// The sale that doubles every gem pack. It is no product of its own.
 inline constexpr int kDoubleGemSale = 19;
 
 struct OfferRotation {
+    /// Begins the first phase if there is none, and the stored one afresh if its start cannot be read.
     static OfferRotation Load();
     /// Stores the phase as starting now.
     static OfferRotation Begin(OfferPhase phase);
 
     bool IsStarter() const { return phase == OfferPhase::FirstStarter || phase == OfferPhase::Starter; }
     bool IsSale() const { return phase == OfferPhase::FirstSale || phase == OfferPhase::Sale; }
+    OfferPhase NextPhase() const;
     double ElapsedSeconds() const;
     /// 0 or less once the phase has run out.
     double SecondsLeft() const;
