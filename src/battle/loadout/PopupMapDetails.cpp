@@ -186,7 +186,7 @@ void PopupMapDetails::LoadGameModeCurrent() {
     // A button that cannot be pressed looks chosen. The locked ones lie under their locks.
     for (const GameMode mode : kDifficulties) {
         const bool isOpen = mode <= std::max(_modeMaxCurrent, _GameModeCurrent);
-        m_ModeButtons[static_cast<size_t>(mode)]->SetInteractable(isOpen && mode != _GameModeCurrent);
+        m_ModeButtons[static_cast<size_t>(mode)]->interactable = isOpen && mode != _GameModeCurrent;
     }
 }
 

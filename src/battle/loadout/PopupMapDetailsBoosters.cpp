@@ -32,7 +32,7 @@ void PopupMapDetails::UpdatePreBooster() {
         const auto type = static_cast<PreBoosterType>(slot);
         const int owned = Profile().GetTotalPreBooster(type);
         const State stocked = Profile().IsUsingPreBooster(type) ? State::Selected : State::Available;
-        m_ButtonPreBoosters[slot]->SetInteractable(owned > 0);
+        m_ButtonPreBoosters[slot]->interactable = owned > 0;
         // It lies over the whole slot.
         m_ButtonAddPreBoosters[slot]->SetActive(owned <= 0);
         m_UIPreBoosters[slot]->SetState(owned > 0 ? stocked : State::Empty);

@@ -12,7 +12,7 @@ constexpr int kGoldPrice = 2000;
 constexpr std::array kGemPrices{70, 200};
 
 void ShowPrice(int price, bool isAffordable, Button& button, Text& label, Image& icon) {
-    button.SetInteractable(isAffordable);
+    button.interactable = isAffordable;
     label.SetNumber(price);
     label.color = isAffordable ? kWhite : BattleColor::kRed;
     icon.color = isAffordable ? kWhite : BattleColor::kGrey;

@@ -71,7 +71,7 @@ void PausePopup::OnChangeMode() {
 void PausePopup::ShowControlMode() {
     const auto show = [this](Button& button, const Looks& looks, ControlMode mode) {
         const bool isSelected = Profile().GetSelectedControlMode() == mode;
-        button.SetInteractable(!isSelected);
+        button.interactable = !isSelected;
         SetNativeSprite(button.GetComponent<Image>(), looks[isSelected ? 0 : 1]);
         if (isSelected) m_ImageSelectedMode->SetLocalPosition(button.Self().LocalPosition());
     };
