@@ -20,6 +20,8 @@ public:
     Event<> changed;
 
 private:
+    void Show(bool withCaret);
+
     Ref<Text> m_Label;
     Ref<SceneObject> m_Placeholder;
     int m_MaxLength = 24;

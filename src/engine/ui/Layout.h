@@ -16,6 +16,7 @@ public:
 
     /// Arranges the children, unless nothing has changed.
     void Refresh();
+    static void InvalidateAll();
 
 protected:
     /// Places `items` and returns the size that they take, with padding.

@@ -48,6 +48,8 @@ private:
 
     /// Where the anchors put the pivot, in the parent's space.
     Vec2 AnchorPoint() const;
+    Vec2 AnchorSpan() const;
+    const RectTransform* ParentRect() const;
     Bounds ParentBounds() const;
     void Settle() const;
 

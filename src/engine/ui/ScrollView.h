@@ -36,6 +36,7 @@ private:
     Vec2 Axes() const { return {horizontal ? 1 : 0, vertical ? 1 : 0}; }
     /// The anchored positions at which the content still fills the view.
     Bounds Limits() const;
+    Vec2 Clamped(Vec2 position) const;
 
     bool m_Dragging = false;
     Vec2 m_DragStart{0};
