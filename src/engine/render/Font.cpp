@@ -1,0 +1,158 @@
+#include "engine/render/Font.h"
+
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+
+#include "engine/base/EngineLocal.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Project.h"
+
+namespace q7 {
+
+/// One font file, opened at each size when that is first needed.
+class FontFile {
+public:
+    /// Large, so that whole-pixel metrics are exact enough for every smaller size.
+    static constexpr int kMeasuringSize = 512;
+
+    explicit FontFile(std::string path) : m_Path(std::move(path)) {}
+
+    /// Null if the file cannot be read.
+    TTF_Font* At(int size = kMeasuringSize) {
+        const auto [entry, isNew] = m_Sizes.try_emplace(size, nullptr, TTF_CloseFont);
+        if (isNew) {
+            entry->second.reset(TTF_OpenFont(m_Path.c_str(), size));
+            if (entry->second) TTF_SetFontHinting(entry->second.get(), TTF_HINTING_NONE);
+        }
+        return entry->second.get();
+    }
+
+private:
+    std::string m_Path;
+    std::map<int, std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>> m_Sizes;
+};
+
+namespace {
+
+constexpr const char* kFontFolders[] = {"/usr/share/fonts", "/usr/local/share/fonts"};
+
+std::string FindFontFile(const std::string& name) {
+    namespace fs = std::filesystem;
+    for (const char* folder : kFontFolders) {
+        std::error_code absent;
+        for (const auto& entry :
+             fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, absent)) {
+            if (entry.path().filename() == name) return entry.path();
+        }
+    }
+    return {};
+}
+
+class FontLibrary {
+public:
+    FontLibrary() { TTF_Init(); }
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+    ~FontLibrary() {
+        m_Files.clear();
+        TTF_Quit();
+    }
+
+    Font& Get(std::string_view name) {
+        if (const auto known = m_Fonts.find(name); known != m_Fonts.end()) return known->second;
+
+        const std::vector<Project::Font>& declared = Project::Get().fonts;
+        const auto found = std::ranges::find(declared, name, &Project::Font::name);
+        if (found == declared.end() && !name.empty()) Log::Error("Unknown font \"{}\"", name);
+        if (found == declared.end()) return Get(declared.at(0).name);
+
+        std::vector<FontFile*> files;
+        for (const std::string& file : found->files) {
+            if (FontFile* opened = Open(file)) files.push_back(opened);
+        }
+        return m_Fonts.emplace(name, std::move(files)).first->second;
+    }
+
+private:
+    FontFile* Open(const std::string& name) {
+        if (!m_Files.contains(name)) {
+            FontFile& file = m_Files.emplace(name, FindFontFile(name)).first->second;
+            if (!file.At()) Log::Error("The font file {} is not installed, or cannot be read", name);
+        }
+        FontFile& file = m_Files.at(name);
+        return file.At() ? &file : nullptr;
+    }
+
+    StringMap<FontFile> m_Files;
+    StringMap<Font> m_Fonts;
+};
+
+/// White, cut down to its ink, with a clear pixel all round for the filter to fade into.
+GlyphPicture Rasterise(TTF_Font* font, char32_t code, int size) {
+    int left = 0, right = 0, bottom = 0, top = 0;
+    if (!font || TTF_GlyphMetrics32(font, code, &left, &right, &bottom, &top, nullptr) != 0 || right <= left ||
+        top <= bottom)
+        return {};
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> line(
+        TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}), SDL_FreeSurface);
+    if (!line) return {};
+
+    // The surface is a whole line of text, grown where the glyph sticks out to the left or above.
+    const int penX = std::max(0, -left);
+    const int baseline = std::max(TTF_FontAscent(font), top);
+    const auto alphaAt = [&line](int x, int y) -> uint8_t {
+        if (x < 0 || y < 0 || x >= line->w || y >= line->h) return 0;
+        return static_cast<uint8_t>(static_cast<const uint32_t*>(line->pixels)[y * (line->pitch / 4) + x] >> 24);
+    };
+    --left, --bottom, ++right, ++top;
+    std::vector<uint8_t> rgba;
+    for (int y = top; y > bottom; --y) {
+        for (int x = left; x < right; ++x) rgba.insert(rgba.end(), {255, 255, 255, alphaAt(penX + x, baseline - y)});
+    }
+    const auto em = static_cast<float>(size);
+    return {Sprite::FromPixels(right - left, top - bottom, std::move(rgba)),
+            {Vec2(left, bottom) / em, Vec2(right, top) / em}};
+}
+
+}  // namespace
+
+Glyph::Glyph(FontFile* file, char32_t code) : m_File(file), m_Code(code) {
+    int advance = FontFile::kMeasuringSize / 2;
+    if (file) TTF_GlyphMetrics32(file->At(), code, nullptr, nullptr, nullptr, nullptr, &advance);
+    m_Advance = static_cast<float>(advance) / FontFile::kMeasuringSize;
+}
+
+float Glyph::KerningAfter(const Glyph& previous) const {
+    if (!m_File || m_File != previous.m_File) return 0;
+    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(m_File->At(), previous.m_Code, m_Code)) /
+           FontFile::kMeasuringSize;
+}
+
+const GlyphPicture& Glyph::PictureFor(float size) {
+    size_t step = 0;
+    while (step + 1 < kSizes.size() && static_cast<float>(kSizes[step]) < size) ++step;
+    std::optional<GlyphPicture>& picture = m_Pictures[step];
+    if (!picture) picture = Rasterise(m_File ? m_File->At(kSizes[step]) : nullptr, m_Code, kSizes[step]);
+    return *picture;
+}
+
+Font& Font::Named(std::string_view name) {
+    return EngineLocal<FontLibrary>().Get(name);
+}
+
+FontFile* Font::FileWith(char32_t code) const {
+    const auto found =
+        std::ranges::find_if(m_Files, [code](FontFile* file) { return TTF_GlyphIsProvided32(file->At(), code) != 0; });
+    return found == m_Files.end() ? nullptr : *found;
+}
+
+Glyph& Font::GlyphOf(char32_t code) {
+    if (const auto known = m_Glyphs.find(code); known != m_Glyphs.end()) return known->second;
+    FontFile* file = FileWith(code);
+    if (!file && !m_Files.empty()) file = m_Files.front();
+    return m_Glyphs.try_emplace(code, file, code).first->second;
+}
+
+}  // namespace q7
