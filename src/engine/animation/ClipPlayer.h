@@ -52,6 +52,10 @@ protected:
     void SetTrack(int index, const Clip* clip, bool loop);
     /// Leaves the pose as it is when the clips that made it are taken away.
     void FreezePose();
+    /// Blends from the present pose into whatever plays from now on.
+    void CrossFade(float seconds);
+    /// The clip time of this frame.
+    float StepSeconds() const;
     void Touch() { m_Dirty = true; }
 
     virtual void BeforeAdvance() = 0;
@@ -69,6 +73,8 @@ private:
     DataNode m_Skins;
     std::string m_Skin;
     std::unique_ptr<Pose> m_Pose;
+    float m_FadeLength = 0;
+    float m_FadeLeft = 0;
     bool m_Unscaled = false;
     bool m_Dirty = false;
     bool m_Listed = false;

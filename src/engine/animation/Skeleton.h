@@ -11,7 +11,7 @@ struct TrackEntry {
     std::string_view name;
 };
 
-/// Fields: animation (played on track 0 from the start), loop (true).
+/// Fields: animation (played on track 0 from the start), loop (true), mix (the seconds over which Play cross-fades).
 class Skeleton : public ClipPlayer {
 public:
     void Describe(Fields& fields) override;
@@ -29,7 +29,8 @@ public:
 
     /// Once for each run of a clip.
     Event<TrackEntry> completed;
-    /// An entry was replaced or cleared. Raised on a later frame than the call; never because a one-shot ran out.
+    /// An entry was replaced or cleared. Raised when the mix has run, on a later frame than the call; never
+    /// because a one-shot ran out.
     Event<TrackEntry> ended;
     /// A clip's named event.
     Event<TrackEntry, std::string_view> signalled;
@@ -38,6 +39,7 @@ private:
     struct Ending {
         TrackEntry entry;
         int frame;
+        float mixLeft;
     };
     struct Queued {
         int track;
@@ -53,6 +55,7 @@ private:
 
     std::string m_Animation;
     bool m_Loop = true;
+    float m_Mix = 0;
     bool m_Begun = false;
     std::vector<Ending> m_Endings;
     std::vector<Queued> m_Queue;
