@@ -32,7 +32,7 @@ void Error(fmt::format_string<Args...> format, const Args&... args) {
 void Exception(std::string_view where);
 
 void SetDebugEnabled(bool enabled);
-/// Prints debug lines whatever SetDebugEnabled says. Without it they are printed nowhere.
+/// Debug lines are printed only in verbose runs.
 void SetVerbose(bool verbose);
 
 /// The errors since the last call.

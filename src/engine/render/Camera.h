@@ -8,8 +8,7 @@ namespace q7 {
 /// Screen positions are canvas pixels from the bottom left; the viewport runs 0..1 from there.
 class Camera : public Component {
 public:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
 
     static Ref<Camera> Main();
     static Vec2 Center();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/DataNode.h"
 
@@ -11,6 +12,12 @@ namespace q7::Assets {
 
 /// A file under assets/. ".json" may be left out: "Data/Main".
 std::optional<std::string> ReadText(std::string_view path);
+
+/// Any file, by its full path.
+std::optional<std::string> ReadFile(const std::string& path);
+
+/// The files of one kind in a folder of assets/ and below: sorted, relative to the folder, without the extension.
+std::vector<std::string> List(std::string_view folder, std::string_view extension);
 
 /// A JSON file under assets/, parsed once and kept. Absent if it is missing or broken, which is logged.
 DataNode ReadData(std::string_view path);

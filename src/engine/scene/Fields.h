@@ -159,7 +159,7 @@ private:
     std::string_view m_File;
     std::string_view m_Type;
     DataNode m_Block;
-    std::vector<std::string_view> m_Seen;
+    std::vector<const void*> m_Seen;
 
     std::string_view m_Wanted;
     std::string_view m_Argument;

@@ -143,6 +143,8 @@ private:
     std::vector<Component*> ComponentsInTree(bool includeInactive) const;
     std::vector<Ref<SceneObject>>& Siblings() const;
     float WorldZ() const;
+    /// -1 where the world scale mirrors, which reverses the turning of children.
+    float Handedness() const;
 
     std::string m_Name;
     std::string m_Tag;

@@ -48,6 +48,8 @@ public:
 private:
     explicit Template(TemplateData* data) : m_Data(data) {}
 
+    Ref<SceneObject> Build(ObjectArg parent) const;
+
     TemplateData* m_Data = nullptr;
 };
 

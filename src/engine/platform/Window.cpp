@@ -1,0 +1,138 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Input.h"
+#include "engine/render/RenderDevice.h"
+
+namespace q7 {
+namespace {
+
+/// A slower machine than this slows the game down.
+constexpr int kMaxStepsPerPicture = 4;
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const std::string& title) {
+    // Left to choose, SDL falls back on a driver that shows nothing.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM", SDL_HINT_DEFAULT);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+    SDL_InitSubSystem(SDL_INIT_HAPTIC);
+
+    constexpr float kShareOfDisplay = 0.9f;
+    SDL_Rect display{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &display);
+    const float height = std::min(static_cast<float>(display.h) * kShareOfDisplay, kCanvasSize.y);
+    const Vec2 size = Vec2(9, 16) * std::floor(height / 16);
+    return std::unique_ptr<Window>(new Window(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+}
+
+std::unique_ptr<Window> Window::OpenOffscreen(Vec2 size) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("Drawing off screen is not available");
+    return std::unique_ptr<Window>(new Window("", size, 0));
+}
+
+Window::Window(const std::string& title, Vec2 size, unsigned flags)
+    : m_Window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y),
+                                flags | SDL_WINDOW_OPENGL),
+               SDL_DestroyWindow) {
+    if (!m_Window) Fail("The window could not be opened");
+    SDL_SetWindowMinimumSize(m_Window.get(), 180, 320);
+    m_Device = std::make_unique<RenderDevice>(m_Window.get());
+}
+
+Window::~Window() {
+    m_Device.reset();
+    m_Window.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string Window::DataFolder(const std::string& name) {
+    const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath(nullptr, name.c_str()), SDL_free);
+    if (!path) Fail("There is no folder to save in");
+    return path.get();
+}
+
+void Window::Run(Engine& engine) {
+    using Steady = std::chrono::steady_clock;
+    constexpr std::chrono::nanoseconds kFrame(1'000'000'000 / 60);
+    const std::function<void()> draw = [this] {
+        m_Device->DrawScene();
+        m_Device->Present();
+    };
+
+    Steady::time_point due = Steady::now();
+    while (!Application::IsQuitting()) {
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event, engine);
+
+        const auto behind = (Steady::now() - due) / kFrame;
+        const int steps = static_cast<int>(std::min<int64_t>(behind + 1, kMaxStepsPerPicture));
+        if (!m_Minimised) {
+            for (int step = 1; step < steps; ++step) engine.Step();
+            engine.Step(draw);
+        }
+        due += kFrame * (behind + 1);
+        std::this_thread::sleep_until(due);
+    }
+}
+
+Vec2 Window::ToCanvas(int x, int y) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(m_Window.get(), &width, &height);
+    const Bounds area = RenderDevice::CanvasArea(Vec2(width, height));
+    const Vec2 share = glm::clamp((Vec2(x, y) - area.min) / area.Size(), 0.0f, 1.0f);
+    return Vec2(share.x, 1 - share.y) * kCanvasSize;
+}
+
+/// SDL reports the first finger as the mouse, and SIGINT and SIGTERM as a request to quit.
+void Window::Handle(const SDL_Event& event, Engine& engine) {
+    using Kind = InputEvent::Kind;
+    switch (event.type) {
+        case SDL_QUIT: Application::Quit(); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            Input::Post(
+                {event.type == SDL_MOUSEBUTTONUP ? Kind::Up : Kind::Down, ToCanvas(event.button.x, event.button.y)});
+            break;
+        case SDL_MOUSEMOTION: Input::Post({Kind::Move, ToCanvas(event.motion.x, event.motion.y)}); break;
+        case SDL_MOUSEWHEEL: Input::Post({.kind = Kind::Wheel, .wheel = event.wheel.preciseY}); break;
+        case SDL_TEXTINPUT: Input::Post({.kind = Kind::Text, .text = event.text.text}); break;
+        case SDL_KEYDOWN: {
+            const Key key = event.key.keysym.sym == SDLK_AC_BACK ? Key::Back : Key{event.key.keysym.sym};
+            if (event.key.repeat == 0 || key == Key::Backspace) Input::Post({.kind = Kind::Key, .key = key});
+            break;
+        }
+        case SDL_WINDOWEVENT: {
+            const bool minimised = (SDL_GetWindowFlags(m_Window.get()) & SDL_WINDOW_MINIMIZED) != 0;
+            if (std::exchange(m_Minimised, minimised) != minimised) engine.SetPaused(minimised);
+            break;
+        }
+        default: break;
+    }
+}
+
+bool Window::SaveShot(const std::string& path) {
+    m_Device->DrawScene();
+    Pixels pixels = m_Device->ReadPixels();
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), pixels.width, pixels.height, 32, pixels.width * 4,
+                                           SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+}  // namespace q7

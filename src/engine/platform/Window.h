@@ -1,0 +1,46 @@
+/// The game's window, real or off screen: what is drawn into it, and the input that comes from it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Math.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace q7 {
+
+class Engine;
+class RenderDevice;
+
+class Window {
+public:
+    /// A resizable portrait window that fits the display. Throws, with one line for the player, if there is none.
+    static std::unique_ptr<Window> Open(const std::string& title);
+    /// Needs no display.
+    static std::unique_ptr<Window> OpenOffscreen(Vec2 size = kCanvasSize);
+
+    ~Window();
+
+    /// Steps the engine 60 times a second, sleeping in between, until the game quits or is told to.
+    void Run(Engine& engine);
+    RenderDevice& Device() { return *m_Device; }
+    /// Draws the scene into a PNG file.
+    bool SaveShot(const std::string& path);
+
+    /// The user's folder for this game's files.
+    static std::string DataFolder(const std::string& name);
+
+private:
+    Window(const std::string& title, Vec2 size, unsigned flags);
+
+    void Handle(const SDL_Event& event, Engine& engine);
+    Vec2 ToCanvas(int x, int y) const;
+
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_Window;
+    std::unique_ptr<RenderDevice> m_Device;
+    bool m_Minimised = false;
+};
+
+}  // namespace q7

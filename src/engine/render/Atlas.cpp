@@ -1,0 +1,80 @@
+#include "engine/render/Atlas.h"
+
+#include <SDL.h>
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+
+namespace q7 {
+namespace {
+
+constexpr int kPageSide = 2048;
+/// A picture with more pixels or a longer side gets a texture of its own.
+constexpr int kMaxSharedArea = 640 * 640;
+constexpr int kMaxSharedSide = 1200;
+
+/// The picture with its edge repeated once all round, so that filtering never reads a neighbour.
+std::vector<uint32_t> Framed(const Pixels& pixels) {
+    const size_t width = pixels.width;
+    std::vector<uint32_t> framed((width + 2) * (pixels.height + 2));
+    for (int y = 0; y < pixels.height + 2; ++y) {
+        uint32_t* row = &framed[y * (width + 2)];
+        std::memcpy(row + 1, &pixels.rgba[std::clamp(y - 1, 0, pixels.height - 1) * width * 4], width * 4);
+        row[0] = row[1];
+        row[width + 1] = row[width];
+    }
+    return framed;
+}
+
+}  // namespace
+
+struct Atlas::Page {
+    bool Pack(stbrp_rect& place) { return stbrp_pack_rects(&packer, &place, 1) != 0; }
+
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture{nullptr, SDL_DestroyTexture};
+    stbrp_context packer{};
+    std::vector<stbrp_node> nodes;
+};
+
+Atlas::Atlas(SDL_Renderer* renderer) : m_Renderer(renderer) {}
+
+Atlas::~Atlas() = default;
+
+void Atlas::Clear() {
+    m_Pages.clear();
+}
+
+Atlas::Page& Atlas::AddPage(int width, int height) {
+    Page& page = *m_Pages.emplace_back(std::make_unique<Page>());
+    page.texture.reset(SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
+    // With premultiplied colours, a vertex without alpha adds its light: one blend mode and one batch serve both ways.
+    const SDL_BlendMode premultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    SDL_SetTextureBlendMode(page.texture.get(), premultiplied);
+    page.nodes.resize(width);
+    stbrp_init_target(&page.packer, width, height, page.nodes.data(), width);
+    return page;
+}
+
+SpriteData::Placement Atlas::Add(const Pixels& pixels, Vec2 used) {
+    stbrp_rect place{.w = pixels.width + 2, .h = pixels.height + 2};
+    const bool shared = place.w * place.h <= kMaxSharedArea && std::max(place.w, place.h) <= kMaxSharedSide;
+    Page* page = nullptr;
+    for (size_t i = 0; shared && !page && i < m_Pages.size(); ++i) {
+        if (m_Pages[i]->Pack(place)) page = m_Pages[i].get();
+    }
+    if (!page) {
+        page = shared ? &AddPage(kPageSide, kPageSide) : &AddPage(place.w, place.h);
+        page->Pack(place);
+    }
+
+    const SDL_Rect target{place.x, place.y, place.w, place.h};
+    SDL_UpdateTexture(page->texture.get(), &target, Framed(pixels).data(), place.w * 4);
+    const Vec2 pageSize(page->packer.width, page->packer.height);
+    const Vec2 corner(place.x + 1, place.y + 1);
+    return {page->texture.get(), {corner / pageSize, (corner + Vec2(pixels.width, pixels.height) * used) / pageSize}};
+}
+
+}  // namespace q7

@@ -1,0 +1,195 @@
+#include "engine/render/RenderDevice.h"
+
+#include <SDL.h>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/World.h"
+
+namespace q7 {
+namespace {
+
+RenderDevice* current = nullptr;
+unsigned lastGeneration = 0;
+
+void Premultiply(Pixels& pixels) {
+    uint8_t* end = pixels.rgba.data() + pixels.rgba.size();
+    for (uint8_t* pixel = pixels.rgba.data(); pixel != end; pixel += 4) {
+        if (pixel[3] == 255) continue;
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+    }
+}
+
+Pixels Halve(const Pixels& full) {
+    Pixels half{(full.width + 1) / 2, (full.height + 1) / 2, {}};
+    half.rgba.resize(size_t{4} * half.width * half.height);
+    uint8_t* out = half.rgba.data();
+    for (int y = 0; y < full.height; y += 2) {
+        const uint8_t* upper = &full.rgba[size_t{4} * full.width * y];
+        const uint8_t* lower = y + 1 < full.height ? upper + size_t{4} * full.width : upper;
+        for (int x = 0; x < full.width; x += 2) {
+            const int left = x * 4;
+            const int right = x + 1 < full.width ? left + 4 : left;
+            for (int c = 0; c < 4; ++c)
+                *out++ = (upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c] + 2) / 4;
+        }
+    }
+    return half;
+}
+
+Uint8 Byte(float value) {
+    return static_cast<Uint8>(std::lrint(Clamp01(value) * 255));
+}
+
+}  // namespace
+
+RenderDevice* RenderDevice::Current() {
+    return current;
+}
+
+RenderDevice::RenderDevice(SDL_Window* window)
+    : m_Renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED), SDL_DestroyRenderer),
+      m_Atlas(m_Renderer.get()) {
+    if (!m_Renderer) throw std::runtime_error(fmt::format("OpenGL is not available: {}", SDL_GetError()));
+    current = this;
+    ReleaseTextures();
+    Measure();
+}
+
+RenderDevice::~RenderDevice() {
+    current = nullptr;
+}
+
+Bounds RenderDevice::CanvasArea(Vec2 outputSize) {
+    const Vec2 size = glm::round(kCanvasSize * std::min(outputSize.x / kCanvasSize.x, outputSize.y / kCanvasSize.y));
+    const Vec2 corner = glm::floor((outputSize - size) * 0.5f);
+    return {corner, corner + size};
+}
+
+void RenderDevice::Measure() {
+    constexpr float kTallestHalved = 1120;
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_Renderer.get(), &width, &height);
+    m_Canvas = CanvasArea(Vec2(width, height));
+    const bool halved = m_Canvas.Size().y <= kTallestHalved;
+    if (std::exchange(m_Halved, halved) != halved) ReleaseTextures();
+}
+
+void RenderDevice::ReleaseTextures() {
+    m_Atlas.Clear();
+    m_Coverage.clear();
+    m_Texture = nullptr;
+    m_Generation = ++lastGeneration;
+}
+
+void RenderDevice::PlacePicture(SpriteData& sprite) {
+    Pixels pixels = sprite.pixels;
+    if (!sprite.file.empty()) {
+        ++m_FilesRead;
+        pixels = Pixels::Decode(Assets::ReadFile(sprite.file).value_or(""));
+        if (pixels.rgba.empty()) {
+            Log::Error("{} is missing or broken", sprite.file);
+            pixels = {1, 1, {0, 0, 0, 0}};
+        }
+    }
+    Premultiply(pixels);
+
+    Vec2 used(1);
+    if (m_Halved && static_cast<float>(pixels.width) + 1 >= sprite.size.x) {
+        const Vec2 exact = Vec2(pixels.width, pixels.height) * 0.5f;
+        pixels = Halve(pixels);
+        used = exact / Vec2(pixels.width, pixels.height);
+    }
+    sprite.picture = m_Atlas.Add(pixels, used);
+    sprite.picture.generation = m_Generation;
+
+    Coverage& coverage = m_Coverage[&sprite] = {pixels.width, pixels.height, used, {}};
+    coverage.alpha.resize(pixels.rgba.size() / 4);
+    for (size_t i = 0; i < coverage.alpha.size(); ++i) coverage.alpha[i] = pixels.rgba[i * 4 + 3];
+}
+
+const SpriteData::Placement& RenderDevice::Place(SpriteData& sprite, bool silhouette) {
+    if (sprite.picture.generation != m_Generation) PlacePicture(sprite);
+    if (!silhouette) return sprite.picture;
+    if (sprite.silhouette.generation != m_Generation) {
+        const Coverage& coverage = m_Coverage[&sprite];
+        Pixels white{coverage.width, coverage.height, std::vector<uint8_t>(coverage.alpha.size() * 4)};
+        for (size_t i = 0; i < white.rgba.size(); ++i) white.rgba[i] = coverage.alpha[i / 4];
+        sprite.silhouette = m_Atlas.Add(white, coverage.used);
+        sprite.silhouette.generation = m_Generation;
+    }
+    return sprite.silhouette;
+}
+
+void RenderDevice::AddQuad(const SpriteData::Placement& placement, const std::array<Corner, 4>& corners) {
+    if (placement.texture != m_Texture) {
+        Flush();
+        m_Texture = placement.texture;
+    }
+    std::array<SDL_Vertex, 4> vertices{};
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const auto& [position, uv, color] = corners[i];
+        const Vec2 at = m_WorldToOutput.Point(position);
+        const Vec2 texel = placement.area.min + placement.area.Size() * Vec2(Clamp01(uv.x), 1 - Clamp01(uv.y));
+        vertices[i] = {{at.x, at.y}, {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}, {texel.x, texel.y}};
+    }
+    for (const int index : {0, 1, 2, 0, 2, 3}) m_Vertices.push_back(vertices[index]);
+}
+
+void RenderDevice::Flush() {
+    if (m_Vertices.empty()) return;
+    SDL_RenderGeometry(m_Renderer.get(), m_Texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()), nullptr, 0);
+    m_Vertices.clear();
+    ++m_DrawCalls;
+}
+
+void RenderDevice::SetClip(const std::optional<Bounds>& clip) {
+    Bounds area = m_Canvas;
+    if (clip) {
+        const Bounds wanted = m_WorldToOutput.Around(*clip);
+        area.min = glm::round(glm::clamp(wanted.min, m_Canvas.min, m_Canvas.max));
+        area.max = glm::round(glm::clamp(wanted.max, m_Canvas.min, m_Canvas.max));
+    }
+    if (area.min == m_Clip.min && area.max == m_Clip.max) return;
+    Flush();
+    m_Clip = area;
+    const SDL_Rect rect{int(area.min.x), int(area.min.y), int(area.Size().x), int(area.Size().y)};
+    SDL_RenderSetClipRect(m_Renderer.get(), &rect);
+}
+
+void RenderDevice::DrawScene() {
+    Measure();
+    const Vec2 scale = m_Canvas.Size() / kViewSize * Vec2(1, -1);
+    m_WorldToOutput = {{scale.x, 0}, {0, scale.y}, m_Canvas.Center() - Camera::Center() * scale};
+    m_DrawCalls = 0;
+    m_Clip = {};
+    SDL_SetRenderDrawColor(m_Renderer.get(), 0, 0, 0, 255);
+    SDL_RenderClear(m_Renderer.get());
+
+    Painter painter(*this);
+    for (const DrawList::Item& item : m_List.Collect()) {
+        if (item.tint.a <= 0) continue;
+        SetClip(item.clip);
+        if (m_Clip.Size().x <= 0 || m_Clip.Size().y <= 0) continue;
+        painter.SetTint(item.tint);
+        painter.SetFlash(item.flash);
+        World::Guard(*item.renderer, "Draw", [&] { item.renderer->Draw(painter, item.world); });
+    }
+    Flush();
+}
+
+void RenderDevice::Present() {
+    SDL_RenderPresent(m_Renderer.get());
+}
+
+Pixels RenderDevice::ReadPixels() {
+    Pixels pixels;
+    SDL_GetRendererOutputSize(m_Renderer.get(), &pixels.width, &pixels.height);
+    pixels.rgba.resize(size_t{4} * pixels.width * pixels.height);
+    SDL_RenderReadPixels(m_Renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), pixels.width * 4);
+    for (size_t i = 3; i < pixels.rgba.size(); i += 4) pixels.rgba[i] = 255;
+    return pixels;
+}
+
+}  // namespace q7

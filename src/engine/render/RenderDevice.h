@@ -1,0 +1,72 @@
+/// The drawing back end: turns the scene into batches of triangles on an SDL renderer.
+#pragma once
+
+#include <optional>
+#include <unordered_map>
+
+#include "engine/render/Atlas.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Painter.h"
+
+struct SDL_Window;
+struct SDL_Vertex;
+
+namespace q7 {
+
+class RenderDevice {
+public:
+    /// Null while nothing is drawn, as in most tests.
+    static RenderDevice* Current();
+
+    /// Throws if the window cannot be drawn into.
+    explicit RenderDevice(SDL_Window* window);
+    ~RenderDevice();
+
+    void DrawScene();
+    void Present();
+    /// What has been drawn and not yet presented.
+    Pixels ReadPixels();
+    /// Of the last picture.
+    int DrawCalls() const { return m_DrawCalls; }
+    /// How many art files have been read so far.
+    int FilesRead() const { return m_FilesRead; }
+
+    /// Where the canvas lies in an area of this size, between bars.
+    static Bounds CanvasArea(Vec2 outputSize);
+
+    const SpriteData::Placement& Place(SpriteData& sprite, bool silhouette);
+    void ReleaseTextures();
+    /// Colours are premultiplied.
+    void AddQuad(const SpriteData::Placement& placement, const std::array<Corner, 4>& corners);
+
+private:
+    /// A placed sprite's alpha, from which a silhouette is made without reading its file again.
+    struct Coverage {
+        int width = 0, height = 0;
+        Vec2 used{1};
+        std::vector<uint8_t> alpha;
+    };
+
+    void Measure();
+    void PlacePicture(SpriteData& sprite);
+    void SetClip(const std::optional<Bounds>& clip);
+    void Flush();
+
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> m_Renderer;
+    Atlas m_Atlas;
+    std::unordered_map<const SpriteData*, Coverage> m_Coverage;
+    unsigned m_Generation = 0;
+    /// In a small window the art is kept at half size, which is both smoother and cheaper.
+    bool m_Halved = false;
+
+    DrawList m_List;
+    Bounds m_Canvas;
+    Affine m_WorldToOutput;
+    Bounds m_Clip;
+    SDL_Texture* m_Texture = nullptr;
+    std::vector<SDL_Vertex> m_Vertices;
+    int m_DrawCalls = 0;
+    int m_FilesRead = 0;
+};
+
+}  // namespace q7

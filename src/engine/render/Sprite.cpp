@@ -1,0 +1,136 @@
+#include "engine/render/Sprite.h"
+
+#include <SDL_image.h>
+
+#include <map>
+
+#include "engine/base/EngineLocal.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/Json.h"
+
+namespace q7 {
+namespace {
+
+constexpr unsigned kMaxSide = 4096;
+
+/// Every baked sprite, from the lists that the bake writes beside the pictures.
+struct ArtIndex {
+    ArtIndex() {
+        for (const std::string& sheet : Assets::List("art", ".svg")) {
+            if (sheet.starts_with("shared/")) continue;
+            try {
+                AddSheet(sheet);
+            } catch (...) {
+                Log::Exception(fmt::format("art/{}.svg is not baked", sheet));
+            }
+        }
+    }
+
+    void AddSheet(const std::string& sheet) {
+        const std::string folder = fmt::format("{}/art/{}/", Assets::BakedFolder(), sheet);
+        const Json list = Json::parse(Assets::ReadFile(folder + "sheet.json").value_or(""));
+        for (const auto& [name, entry] : list.get_ref<const Json::object_t&>()) {
+            auto sprite = std::make_shared<SpriteData>(SpriteData{.name = name, .file = folder + name + ".png"});
+            sprite->size = {entry.at("size").at(0).get<float>(), entry.at("size").at(1).get<float>()};
+            const Json& origin = entry.at("origin");
+            sprite->pivot = {origin.at(0).get<float>(), sprite->size.y - origin.at(1).get<float>()};
+            for (int side = 0; side < 4 && entry.contains("slice"); ++side)
+                sprite->borders[side] = entry["slice"].at(side);
+            if (!byName.emplace(name, sprite).second) Log::Error("art/{}.svg: the name \"{}\" is taken", sheet, name);
+            bySheet[sheet + "/"].push_back(name);
+        }
+    }
+
+    StringMap<std::shared_ptr<SpriteData>> byName;
+    std::map<std::string, std::vector<std::string>> bySheet;
+};
+
+unsigned BigEndian(std::string_view bytes, size_t offset, size_t count) {
+    unsigned value = 0;
+    for (size_t i = offset; i < offset + count && i < bytes.size(); ++i) value = value << 8 | uint8_t(bytes[i]);
+    return value;
+}
+
+/// The longer side that a PNG or JPEG file declares, so that a huge one is refused before it is unpacked. 0 if neither.
+unsigned DeclaredSide(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG")) return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+    if (!bytes.starts_with("\xFF\xD8")) return 0;
+    for (size_t at = 2; BigEndian(bytes, at, 1) == 0xFF; at += 2 + BigEndian(bytes, at + 2, 2)) {
+        const unsigned marker = BigEndian(bytes, at + 1, 1);
+        if (marker >= 0xC0 && marker <= 0xC2) return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
+    }
+    return 0;
+}
+
+}  // namespace
+
+Pixels Pixels::Decode(std::string_view bytes) {
+    using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+    const unsigned side = DeclaredSide(bytes);
+    if (side == 0 || side > kMaxSide) return {};
+    const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                         SDL_FreeSurface);
+    if (!loaded) return {};
+    const Surface plain(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!plain) return {};
+    const auto* first = static_cast<const uint8_t*>(plain->pixels);
+    return {plain->w, plain->h, {first, first + ptrdiff_t{plain->pitch} * plain->h}};
+}
+
+Sprite Sprite::Find(std::string_view name) {
+    const auto& sprites = EngineLocal<ArtIndex>().byName;
+    const auto found = sprites.find(name);
+    return found == sprites.end() ? Sprite() : Sprite(found->second);
+}
+
+Sprite Sprite::Get(std::string_view name) {
+    Sprite found = Find(name);
+    if (!found) Log::Error("There is no sprite \"{}\"", name);
+    return found;
+}
+
+Sprite Sprite::Decode(std::string_view bytes) {
+    Pixels pixels = Pixels::Decode(bytes);
+    return FromPixels(pixels.width, pixels.height, std::move(pixels.rgba));
+}
+
+Sprite Sprite::FromPixels(int width, int height, std::vector<uint8_t> rgba) {
+    if (width <= 0 || height <= 0) return {};
+    const Vec2 size(width, height);
+    return Sprite(std::make_shared<SpriteData>(
+        SpriteData{.size = size, .pivot = size * 0.5f, .pixels = {width, height, std::move(rgba)}}));
+}
+
+const std::string& Sprite::Name() const {
+    static const std::string kNone;
+    return m_Data ? m_Data->name : kNone;
+}
+
+Vec2 Sprite::Size() const {
+    return m_Data ? m_Data->size : Vec2(0);
+}
+
+Vec2 Sprite::Pivot() const {
+    return m_Data ? m_Data->pivot : Vec2(0);
+}
+
+Vec4 Sprite::Borders() const {
+    return m_Data ? m_Data->borders : Vec4(0);
+}
+
+void Sprite::Preload() const {
+    if (RenderDevice* device = RenderDevice::Current(); device && m_Data) device->Place(*m_Data, false);
+}
+
+void Assets::PreloadArt(std::string_view folder) {
+    const std::string prefix = fmt::format("{}/", folder);
+    for (const auto& [sheet, names] : EngineLocal<ArtIndex>().bySheet) {
+        if (!sheet.starts_with(prefix)) continue;
+        for (const std::string& name : names) Sprite::Find(name).Preload();
+    }
+}
+
+}  // namespace q7

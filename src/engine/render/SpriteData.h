@@ -1,0 +1,42 @@
+/// What a Sprite handle points at: its measures, where its pixels come from and where the device has put them.
+#pragma once
+
+#include "engine/render/Sprite.h"
+
+struct SDL_Texture;
+
+namespace q7 {
+
+/// Rows of RGBA bytes, the top one first.
+struct Pixels {
+    /// Empty if the bytes are no PNG or JPEG picture of a sensible size.
+    static Pixels Decode(std::string_view bytes);
+
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+struct SpriteData {
+    struct Placement {
+        SDL_Texture* texture = nullptr;
+        /// Texture coordinates of the top left and bottom right corners.
+        Bounds area;
+        /// The placement is stale unless this is the device's generation.
+        unsigned generation = 0;
+    };
+
+    std::string name;
+    Vec2 size{0};
+    Vec2 pivot{0};
+    Vec4 borders{0};
+
+    /// Baked art is read from its file; any other sprite keeps its pixels.
+    std::string file;
+    Pixels pixels;
+
+    Placement picture;
+    Placement silhouette;
+};
+
+}  // namespace q7

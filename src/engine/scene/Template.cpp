@@ -1,0 +1,111 @@
+#include "engine/scene/Template.h"
+
+#include "engine/audio/SoundClip.h"
+#include "engine/base/EngineLocal.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/TemplateBuilder.h"
+#include "engine/scene/TemplateSource.h"
+#include "engine/scene/World.h"
+
+namespace q7 {
+
+struct TemplateData {
+    /// Absent for a broken file, which is reported once.
+    DataNode Tree() {
+        if (!std::exchange(wasRead, true)) tree = TemplateBuilder::Read(file);
+        return tree;
+    }
+
+    std::string file;
+    std::string name;
+    DataNode tree;
+    bool wasRead = false;
+    bool isPreloading = false;
+};
+
+namespace {
+
+struct Handles {
+    StringMap<TemplateData> byFile;
+};
+
+/// A text that happens to be such a name without meaning it only costs a little memory.
+void PreloadNamed(DataNode value, std::string_view key) {
+    if (value.IsString()) {
+        const std::string& name = value.AsString();
+        if (key == "clips") return PreloadNamed(Assets::ReadData("rigs/" + name), {});
+        if (const Sprite sprite = Sprite::Find(name)) sprite.Preload();
+        if (const SoundClip sound = SoundClip::Find(name)) sound.Preload();
+        if (const Template other = Template::Find(name); other && !other.IsAbstract()) other.Preload();
+    }
+    for (size_t i = 0; i < value.Size(); ++i) PreloadNamed(value.At(i), value.IsObject() ? value.KeyAt(i) : key);
+}
+
+}  // namespace
+
+Template Template::Find(std::string_view name) {
+    const std::string file = TemplateSource::Locate(name);
+    if (file.empty()) return {};
+    const auto [entry, isNew] = EngineLocal<Handles>().byFile.try_emplace(file);
+    if (isNew) entry->second = {.file = file, .name = file.substr(file.rfind('/') + 1)};
+    return Template(&entry->second);
+}
+
+Template Template::Get(std::string_view name) {
+    const Template found = Find(name);
+    if (!found) Log::Error("There is no template \"{}\"", name);
+    return found;
+}
+
+std::vector<Template> Template::InFolder(std::string_view folder) {
+    constexpr std::string_view kRoot = "templates/";
+    const std::string prefix = fmt::format("{}{}{}", kRoot, folder, folder.empty() ? "" : "/");
+    std::vector<Template> all;
+    for (const std::string& file : TemplateSource::AllFiles()) {
+        if (file.starts_with(prefix)) all.push_back(Find(file.substr(kRoot.size())));
+    }
+    return all;
+}
+
+const std::string& Template::Name() const {
+    static const std::string kNone;
+    return m_Data ? m_Data->name : kNone;
+}
+
+bool Template::IsAbstract() const {
+    const DataNode source = m_Data ? Assets::ReadData(m_Data->file) : DataNode();
+    const DataNode parameters = source["params"];
+    for (size_t i = 0; i < parameters.Size(); ++i) {
+        if (parameters.At(i).IsNull()) return true;
+    }
+    return static_cast<bool>(source["abstract"]);
+}
+
+Ref<SceneObject> Template::Build(ObjectArg parent) const {
+    if (!m_Data || !m_Data->Tree()) return nullptr;
+    return TemplateBuilder(m_Data->file).Build(m_Data->name, m_Data->tree, parent.Object().Get());
+}
+
+Ref<SceneObject> Template::Instantiate(ObjectArg parent) const {
+    const Ref<SceneObject> object = Build(parent);
+    if (object) World::Get().Wake(*object);
+    return object;
+}
+
+Ref<SceneObject> Template::Instantiate(Vec3 position, float rotation, ObjectArg parent) const {
+    const Ref<SceneObject> object = Build(parent);
+    if (!object) return nullptr;
+    object->SetPosition(position);
+    object->SetRotation(rotation);
+    World::Get().Wake(*object);
+    return object;
+}
+
+void Template::Preload() const {
+    if (!m_Data || std::exchange(m_Data->isPreloading, true)) return;
+    PreloadNamed(m_Data->Tree(), {});
+    m_Data->isPreloading = false;
+}
+
+}  // namespace q7

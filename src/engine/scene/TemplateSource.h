@@ -1,0 +1,17 @@
+/// Turns a template file into one plain tree: parameters filled in, repeats unrolled and every `extends` merged.
+#pragma once
+
+#include "engine/scene/Json.h"
+
+namespace q7::TemplateSource {
+
+/// The file under assets/ that a template name stands for, without ".json". Empty if there is none.
+std::string Locate(std::string_view name);
+
+/// Every template's file, sorted.
+const std::vector<std::string>& AllFiles();
+
+/// Kept for the engine's life. Throws, naming the file and the place.
+const Json& Flatten(const std::string& file, const Json& arguments = Json::object());
+
+}  // namespace q7::TemplateSource
