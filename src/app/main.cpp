@@ -1,0 +1,32 @@
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/Game.h"
+#include "engine/audio/Mixer.h"
+#include "engine/platform/Window.h"
+
+int main(int argc, char** argv) try {
+    using namespace q7;
+
+    std::string dataFolder;
+    bool verbose = false;
+    CLI::App options("Quellan 7, a one-finger space shooter. The mouse is the finger; Escape goes back.");
+    options.set_version_flag("--version", "Quellan 7 " Q7_VERSION);
+    options.add_option("--data-dir", dataFolder, "Where to keep the saved game, instead of the user's data folder");
+    options.add_flag("--verbose", verbose, "Print the debug log");
+    CLI11_PARSE(options, argc, argv);
+    Log::SetVerbose(verbose);
+
+    const std::unique_ptr<Window> window = Window::Open("Quellan 7");
+    if (dataFolder.empty()) dataFolder = Window::DataFolder("quellan7");
+    std::unique_ptr<Engine> engine = MakeGameEngine(PlatformServices::Real(dataFolder), std::random_device()());
+    Mixer::Open();
+    engine->OpenScene(kFirstScene);
+    window->Run(*engine);
+    engine.reset();
+    Mixer::Close();
+    return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "quellan: %s\n", error.what());
+    return 1;
+}

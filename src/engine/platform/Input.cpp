@@ -17,6 +17,7 @@ struct InputState {
     float wheel = 0;
     std::vector<Key> keys;
     std::string text;
+    Callback backHandler;
 };
 
 InputState& Now() {
@@ -57,6 +58,10 @@ void Post(InputEvent event) {
     Now().queue.push_back(std::move(event));
 }
 
+void SetBackHandler(Callback handler) {
+    Now().backHandler = std::move(handler);
+}
+
 void BeginFrame() {
     InputState& state = Now();
     state.pressed = state.released = false;
@@ -83,6 +88,7 @@ void BeginFrame() {
         }
         state.queue.pop_front();
     }
+    if (state.backHandler && std::erase(state.keys, Key::Back) > 0) state.backHandler();
 }
 
 }  // namespace q7::Input

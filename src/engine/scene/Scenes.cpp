@@ -22,6 +22,10 @@ std::shared_ptr<SceneLoad> LoadAsync(std::string name, bool allowActivation) {
                std::make_shared<SceneLoad>(SceneLoad{.name = std::move(name), .allowActivation = allowActivation});
 }
 
+bool IsLoading() {
+    return World::Get().load != nullptr;
+}
+
 const std::string& ActiveName() {
     return World::Get().sceneName;
 }

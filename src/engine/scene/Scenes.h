@@ -22,6 +22,7 @@ namespace Scenes {
 
 /// Replaces any load still in progress. The scene is activated at the end of a frame.
 std::shared_ptr<SceneLoad> LoadAsync(std::string name, bool allowActivation = true);
+bool IsLoading();
 const std::string& ActiveName();
 /// Raised after the new scene's OnCreate and OnEnable hooks, before its first frames.
 Event<>& Activated();
