@@ -6,7 +6,6 @@
 #include "data/Lookup.h"
 #include "data/profile/PlayerProfile.h"
 #include "engine/base/Random.h"
-#include "engine/scene/Assets.h"
 
 namespace q7 {
 namespace {
@@ -55,8 +54,6 @@ std::string DescriptionOf(const Record* record) {
 GameData& Catalogue() {
     return GameManager::Instance()->GetGameData();
 }
-
-GameData::GameData() : GameData(Assets::ReadText) {}
 
 void GameData::Load() {
     LoadMachineRankConfig();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,12 +34,6 @@ public:
     static constexpr int GOLD_LIFE_PRICE = 1000;
     static constexpr int GEM_LIFE_PRICE = 7;
 
-    /// Gives the text of a table by its path, such as "Data/Main".
-    using Source = std::function<std::optional<std::string>(std::string_view)>;
-
-    /// On the shipped tables.
-    GameData();
-    explicit GameData(Source source) : m_Source(std::move(source)) {}
     void Load();
 
     // Texts
@@ -269,8 +262,6 @@ private:
     void LoadDeviceIDs();
     void LoadLanguageInfo();
     void LoadTips();
-
-    Source m_Source;
 };
 
 /// The game controller's catalogue.

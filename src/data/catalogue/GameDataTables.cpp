@@ -15,11 +15,10 @@ constexpr int kShipHP = 100;
 constexpr int kDefaultTextID = 2;
 
 template <class Record, class Reader>
-void ReadList(const GameData::Source& source, const std::string& table, std::vector<Record>& list, Reader read,
-              RowFault wording = RowFault::Plain) {
+void ReadList(const std::string& table, std::vector<Record>& list, Reader read, RowFault wording = RowFault::Plain) {
     list.clear();
     ReadTable(
-        source, table, [&](const TableRow& row) { list.push_back(read(row)); }, wording);
+        table, [&](const TableRow& row) { list.push_back(read(row)); }, wording);
 }
 
 template <class Record>
@@ -28,11 +27,11 @@ void AddOnce(std::map<int, Record>& map, int key, Record record) {
 }
 
 template <class Record, class Reader>
-bool ReadMap(const GameData::Source& source, const std::string& table, std::string_view keyColumn,
-             std::map<int, Record>& map, Reader read, RowFault wording = RowFault::Plain) {
+bool ReadMap(const std::string& table, std::string_view keyColumn, std::map<int, Record>& map, Reader read,
+             RowFault wording = RowFault::Plain) {
     map.clear();
     return ReadTable(
-        source, table, [&](const TableRow& row) { AddOnce<Record>(map, row.Int(keyColumn), read(row)); }, wording);
+        table, [&](const TableRow& row) { AddOnce<Record>(map, row.Int(keyColumn), read(row)); }, wording);
 }
 
 /// The columns `prefix`1, `prefix`2..., 0 where absent.
@@ -153,14 +152,14 @@ void GameData::LoadGameText(LANGUAGE_ID language) {
     const LanguageInfo* info = GetLanguageInfo(language);
     if (!info) info = &m_LanguageInfoList.front();
     std::map<int, std::string> texts;
-    if (!ReadMap(m_Source, info->fileName, "ID", texts, [](const TableRow& row) { return row.Text("Text"); })) return;
+    if (!ReadMap(info->fileName, "ID", texts, [](const TableRow& row) { return row.Text("Text"); })) return;
     m_GameTexts = std::move(texts);
     GameManager::Instance()->SetCurrentLanguage(static_cast<int>(language));
     EventManager::TriggerEvent("UpdateText");
 }
 
 void GameData::LoadMainWeapons() {
-    ReadList(m_Source, "Main", m_MainPartInfoList, [](const TableRow& row) {
+    ReadList("Main", m_MainPartInfoList, [](const TableRow& row) {
         PartInfo info = ReadPart(row, row.Float("Value1"), row.Float("IncreaseValue1"));
         info.InitName(row.Text("BulletPrefabName"), row.Text("BulletAssetName"), row.Text("AssetName"));
         info.endEffectName = row.Text("EndEffectName");
@@ -184,7 +183,7 @@ void GameData::LoadMainWeapons() {
 }
 
 void GameData::LoadSubPart() {
-    ReadList(m_Source, "Sub", m_SubPartInfoList, [](const TableRow& row) {
+    ReadList("Sub", m_SubPartInfoList, [](const TableRow& row) {
         PartInfo info = ReadPart(row, row.Float("Value1"), static_cast<float>(row.Int("IncreaseValue1", 0)));
         info.subFighterID = row.Int("SubFighterID", 0);
         return info;
@@ -192,7 +191,7 @@ void GameData::LoadSubPart() {
 }
 
 void GameData::LoadPowerCore() {
-    ReadList(m_Source, "Shield", m_ShieldPartInfoList, [](const TableRow& row) {
+    ReadList("Shield", m_ShieldPartInfoList, [](const TableRow& row) {
         PartInfo info = ReadPart(row, static_cast<float>(row.Int("Value1", 0)), row.Float("IncreaseValue1"));
         info.value3 = row.Float("Value3");
         info.increaseValue3 = row.Float("IncreaseValue3");
@@ -203,13 +202,11 @@ void GameData::LoadPowerCore() {
 }
 
 void GameData::LoadFighter() {
-    ReadList(m_Source, "Fighter", m_FighterInfoList,
-             [](const TableRow& row) { return ReadShip(row, "NameTextID", true); });
+    ReadList("Fighter", m_FighterInfoList, [](const TableRow& row) { return ReadShip(row, "NameTextID", true); });
 }
 
 void GameData::LoadSubFighter() {
-    ReadList(m_Source, "SubFighter", m_SubFighterInfoList,
-             [](const TableRow& row) { return ReadShip(row, "NameID", false); });
+    ReadList("SubFighter", m_SubFighterInfoList, [](const TableRow& row) { return ReadShip(row, "NameID", false); });
 }
 
 void GameData::LoadEnemy() {
@@ -218,36 +215,36 @@ void GameData::LoadEnemy() {
         info.initCharacterType(static_cast<EnemyType>(row.Int("EnemyType", 0)));
         return info;
     };
-    ReadList(m_Source, "Enemy", m_EnemyInfoList, read, RowFault::WithRow);
+    ReadList("Enemy", m_EnemyInfoList, read, RowFault::WithRow);
 }
 
 void GameData::LoadPower() {
     const auto read = [](const TableRow& row) {
         return PowerInfo(row.Int("ID"), row.Int("MainDamage", 0), row.Int("SubDamage", 0), row.Int("HP", 0));
     };
-    ReadList(m_Source, "Power", m_PowerInfoList, read, RowFault::WithIndex);
+    ReadList("Power", m_PowerInfoList, read, RowFault::WithIndex);
 }
 
 void GameData::LoadAchievement() {
-    ReadList(m_Source, "Achievement", m_AchievementInfos, [](const TableRow& row) {
+    ReadList("Achievement", m_AchievementInfos, [](const TableRow& row) {
         return AchievementInfo{row.Int("ID"), row.Int("TextID")};
     });
 }
 
 void GameData::LoadUnlockCondition() {
-    ReadList(m_Source, "UnlockMainShipPrice", m_UnlockMainCondition, ReadUnlockCondition);
-    ReadList(m_Source, "UnlockSubShipPrice", m_UnlockSubCondition, ReadUnlockCondition);
-    ReadList(m_Source, "UnlockCorePowerPrice", m_UnlockCorePowerCondition, ReadUnlockCondition);
+    ReadList("UnlockMainShipPrice", m_UnlockMainCondition, ReadUnlockCondition);
+    ReadList("UnlockSubShipPrice", m_UnlockSubCondition, ReadUnlockCondition);
+    ReadList("UnlockCorePowerPrice", m_UnlockCorePowerCondition, ReadUnlockCondition);
 }
 
 void GameData::LoadLevelConditions() {
-    ReadMap(m_Source, "RequireDevicePower", "Level", m_LevelConditions, [](const TableRow& row) {
+    ReadMap("RequireDevicePower", "Level", m_LevelConditions, [](const TableRow& row) {
         return LevelCondition{row.Int("Level"), row.Int("Main"), row.Int("Sub")};
     });
 }
 
 void GameData::LoadMissionReward() {
-    ReadList(m_Source, "MissionReward", m_MissionRewards, [](const TableRow& row) {
+    ReadList("MissionReward", m_MissionRewards, [](const TableRow& row) {
         const auto byMode = [&row](const std::string& mission) {
             return std::array{row.Int(mission + "_1"), row.Int(mission + "_2"), row.Int(mission + "_3")};
         };
@@ -257,30 +254,30 @@ void GameData::LoadMissionReward() {
 
 void GameData::LoadBetGoldPrice() {
     const auto read = [](const TableRow& row) { return row.Int("Price", 0); };
-    ReadMap(m_Source, "GoldBoosterPrice", "ID", m_BetGoldPrices, read, RowFault::WithIndex);
+    ReadMap("GoldBoosterPrice", "ID", m_BetGoldPrices, read, RowFault::WithIndex);
 }
 
 void GameData::LoadShopPrice() {
-    ReadMap(m_Source, "ShopPriceMainShip", "Level", m_ShopMainShipPrices, ReadUpgradePrices);
-    ReadMap(m_Source, "ShopPriceMiniShip", "Level", m_ShopSubShipPrices, ReadUpgradePrices);
-    ReadMap(m_Source, "ShopPriceCorePower", "Level", m_ShopCorPowerPrices, ReadUpgradePrices);
+    ReadMap("ShopPriceMainShip", "Level", m_ShopMainShipPrices, ReadUpgradePrices);
+    ReadMap("ShopPriceMiniShip", "Level", m_ShopSubShipPrices, ReadUpgradePrices);
+    ReadMap("ShopPriceCorePower", "Level", m_ShopCorPowerPrices, ReadUpgradePrices);
 }
 
 void GameData::LoadPetInfo() {
     m_PetInfos.clear();
-    ReadTable(m_Source, "Pet", [this](const TableRow& row) {
+    ReadTable("Pet", [this](const TableRow& row) {
         const PetInfo pet = ReadPet(row);
         AddOnce(m_PetInfos, pet.id, pet);
     });
 }
 
 void GameData::LoadSkillPrice() {
-    ReadMap(m_Source, "SkillPrice", "ID", m_SkillPrices,
+    ReadMap("SkillPrice", "ID", m_SkillPrices,
             [](const TableRow& row) { return ReadLevelPrices(row, SkillInfo::kMaxLevel); });
 }
 
 void GameData::LoadSkillInfo() {
-    ReadList(m_Source, "SkillInfo", m_SkillInfos, [this](const TableRow& row) {
+    ReadList("SkillInfo", m_SkillInfos, [this](const TableRow& row) {
         auto info = ReadPerk<SkillInfo>(row);
         ReadNumbered(row, "Level ", info.skillValues);
         info.requiredMainShipID = row.Int("MainRequiredID", -1);
@@ -292,12 +289,12 @@ void GameData::LoadSkillInfo() {
 }
 
 void GameData::LoadCardPrice() {
-    ReadMap(m_Source, "CardPrice", "ID", m_CardPrices,
+    ReadMap("CardPrice", "ID", m_CardPrices,
             [](const TableRow& row) { return ReadLevelPrices(row, CardInfo::kMaxLevel); });
 }
 
 void GameData::LoadCardInfo() {
-    ReadList(m_Source, "CardInfo", m_CardInfos, [this](const TableRow& row) {
+    ReadList("CardInfo", m_CardInfos, [this](const TableRow& row) {
         auto info = ReadPerk<CardInfo>(row);
         ReadNumbered(row, "Level ", info.cardValues);
         info.attributeString = row.Text("AttributeString");

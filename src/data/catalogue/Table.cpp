@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "data/Lookup.h"
+#include "engine/scene/Assets.h"
 
 namespace q7 {
 namespace {
@@ -59,9 +60,8 @@ std::string TableRow::Text(std::string_view key) const {
     return text ? *text : std::string();
 }
 
-bool ReadTable(const GameData::Source& source, const std::string& name,
-               const std::function<void(const TableRow&)>& readRow, RowFault wording) {
-    const auto rows = nlohmann::json::parse(source("Data/" + name).value_or(""), nullptr, false);
+bool ReadTable(const std::string& name, const std::function<void(const TableRow&)>& readRow, RowFault wording) {
+    const auto rows = nlohmann::json::parse(Assets::ReadText("Data/" + name).value_or(""), nullptr, false);
     if (!rows.is_array()) {
         Log::Error("Data/{} is missing or is not a JSON array", name);
         return false;

@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "data/catalogue/GameData.h"
 #include "engine/base/Strings.h"
 
 namespace q7 {
@@ -33,7 +32,7 @@ enum class RowFault { Plain, WithRow, WithIndex };
 
 /// Hands each row to `readRow`. A row for which it throws is logged and skipped.
 /// False, and logged, when the table itself is missing or malformed.
-bool ReadTable(const GameData::Source& source, const std::string& name,
-               const std::function<void(const TableRow&)>& readRow, RowFault wording = RowFault::Plain);
+bool ReadTable(const std::string& name, const std::function<void(const TableRow&)>& readRow,
+               RowFault wording = RowFault::Plain);
 
 }  // namespace q7

@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "data/catalogue/GameData.h"
+#include "data/profile/ProfileManager.h"
+#include "services/ads/AdsAll.h"
+#include "support/EventLog.h"
+#include "support/GameTest.h"
+
+namespace q7 {
+namespace {
+
+using testing::ElementsAre;
+
+class EconomyTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Boot();
+    }
+
+    static ProfileManager& Profiles() { return *ProfileManager::Instance(); }
+
+    void Buy(const std::string& productID) {
+        Profiles().BuyIAPItem(productID);
+        Step(3);
+    }
+};
+
+TEST_F(EconomyTest, GrantsApplyTheBonusExceptToStars) {
+    Profiles().ProcessItemPack({Item::GOLD, 1000}, PACK_SOURCE::BOX, true, 15);
+    Profiles().ProcessItemPack({Item::GEM, 7}, PACK_SOURCE::BOX, true, 50);
+    Profiles().ProcessItemPack({Item::STAR, 3}, PACK_SOURCE::BOX, true, 50);
+    Profiles().ProcessItemPack({Item::ALL_BOOSTER, 2}, PACK_SOURCE::BOX);
+    EXPECT_EQ(Profile().GetGold(), 1650);
+    EXPECT_EQ(Profile().GetGem(), 10);
+    EXPECT_EQ(Profile().GetTotalStar(), 3);
+    EXPECT_THAT(Profile().m_PreBoosters, ElementsAre(3, 3, 3, 3));
+
+    EXPECT_EQ(Profile().ConsumeDiamond(11), 10);
+    EXPECT_EQ(Profile().AddGold(INT_MAX), INT_MAX);
+}
+
+TEST_F(EconomyTest, EveryProductOnSaleCanBeBoughtAndIsSaved) {
+    EventLog events({"BuyIAPSuccess"});
+    size_t bought = 0;
+    for (const auto* list : {&Catalogue().GetIAPList(), &Catalogue().GetSaleIAPPackage()}) {
+        for (const IAPPackage& pack : *list) {
+            if (pack.productID == "pack_double") continue;
+            Buy(pack.productID);
+            ASSERT_EQ(events.heard.size(), ++bought) << pack.productID;
+        }
+    }
+    const auto saved = PlayerProfile::FromJsonString(fakes.files->files["/pi4.txt"]);
+    EXPECT_EQ(saved->m_BoughtPack.size(), 22u);
+    EXPECT_EQ(saved->m_Diamond, 19550 + 1300 + 3800 + 18100) << "gem packs, subscription, starter packs, sales";
+    EXPECT_TRUE(saved->IsHasDoubleGoldEver() && saved->HasRemoveAds() && saved->IsUnlockMainShip(5) &&
+                AdsAll::IsRemoveAds());
+    EXPECT_EQ(saved->GetVipRank(), 8);
+    EXPECT_EQ(saved->GetMaxLife(), 20);
+    EXPECT_EQ(saved->GetMaxCarriableSuperBoom(), 3);
+    EXPECT_EQ(saved->GetDailyQuests().size(), 5u);
+}
+
+TEST_F(EconomyTest, StarterPackContentsComeOnce) {
+    Buy(ProductID("starterpack3"));
+    Buy(ProductID("starterpack3"));
+    EXPECT_EQ(Profile().GetGem(), 2200);
+    EXPECT_EQ(Profile().m_VipPoint, 2000);
+}
+
+TEST_F(EconomyTest, EveryFailedPurchaseIsAnswered) {
+    fakes.store->approves = false;
+    for (const std::string& product :
+         {ProductID("pack1"), ProductID("pack4sale"), ProductID("epicbox1sale"), std::string("pack_double")}) {
+        EventLog events({"BuyIAPSuccess", "BuyIAPFail", "TurnOffLoading"});
+        Buy(product);
+        EXPECT_THAT(events.heard, ElementsAre("BuyIAPFail", "TurnOffLoading")) << product;
+    }
+    EXPECT_EQ(fakes.store->requested.size(), 2u) << "what cannot be granted never reaches the store";
+    EXPECT_TRUE(Profile().IsFirstBuy());
+}
+
+TEST_F(EconomyTest, PiecesUnlockingAndRanks) {
+    Profile().AddPiece(3, 45, PartType::MAIN);
+    EXPECT_FALSE(Profile().IsUnlockMainShip(3));
+    Profile().UnlockMainShip(3);
+    MachinePart& ship = *Profile().GetMachinePartById(3, PartType::MAIN);
+    EXPECT_EQ(ship.level, 1);
+    ASSERT_TRUE(ship.IsGoodToRankUp());
+    ship.RankUp();
+    EXPECT_EQ(ship.GetProgressRankString(), "5/60");
+    EXPECT_EQ(ship.maxLevel, 60);
+
+    ship.RankUp();
+    EXPECT_EQ(ship.piece, 0) << "a rank bought with gems leaves no debt";
+    ship.RankUp();
+    EXPECT_EQ(ship.rank, 3);
+    EXPECT_EQ(ship.GetRankProgress(), 0);
+}
+
+TEST_F(EconomyTest, NothingIsOwnedOrBoughtTwice) {
+    Profile().UnlockCard(1, 3);
+    const float value = Profile().GetTotalValueByCardID(1);
+    Profile().ClaimVip(2);
+    EXPECT_EQ(Profile().GetTotalValueByCardID(1), value);
+    Profile().UnlockSkill(1);
+    Profile().UnlockSkill(1);
+    EXPECT_EQ(Profile().GetTotalUnlockedSkill(), 1);
+
+    Profile().m_Gold = Profile().m_Diamond = 1000000;
+    DevicePiecePackage& offer = Profiles().GetSellingDevicePiecePack().at(1);
+    Profiles().BuyDevicePiecePack(offer);
+    Profiles().BuyDevicePiecePack(offer);
+    EXPECT_EQ(Profile().GetGold() + Profile().GetGem(), 2000000 - offer.price);
+    EXPECT_EQ(Profile().GetMachinePartById(offer.id, PartType::SUB)->piece, offer.amount);
+
+    Platform::Settings().SetString(GameData::key_main_selling, "{broken");
+    Profiles().LoadDeviePieceToSell();
+    EXPECT_GT(Profiles().GetSellingDevicePiecePack().at(0).amount, 0);
+    EXPECT_TRUE(Profiles().GetSellingDevicePiecePack().at(1).isBought);
+}
+
+TEST_F(EconomyTest, SuperBoostersRespectStockAndCarryLimit) {
+    constexpr auto kBoom = SuperPreBoosterType::SUPER_BOOM;
+    Profile().AddVipPoint(500);
+    Profile().AddSuperPrebooster(kBoom, 4);
+    Profile().ActiveSuperBooster(kBoom, 6);
+    EXPECT_EQ(Profile().GetUsingSuperPreBooster().at(kBoom), 0);
+    Profile().ActiveSuperBooster(kBoom, 3);
+    Profile().ConsumeSuperBooster(kBoom, 3);
+    Profile().ClearActiveSuperBooster();
+    EXPECT_EQ(Profile().GetTempSuperPreBooster(kBoom), 3);
+}
+
+}  // namespace
+}  // namespace q7

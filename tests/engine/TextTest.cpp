@@ -1,0 +1,61 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Font.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLines.h"
+#include "support/GameTest.h"
+
+namespace q7 {
+namespace {
+
+using testing::ElementsAre;
+
+class TextTest : public GameTest {
+protected:
+    Ref<Text> MakeLabel(const std::string& fields) {
+        OverrideAsset("templates/Probe.json",
+                      R"({"rect": {"size": [200, 60]}, "components": {"Text": {)" + fields + "}}}");
+        return Template::Get("Probe").Instantiate<Text>();
+    }
+
+    static std::vector<size_t> LineLengths(std::u32string_view text, float maxWidth) {
+        std::vector<size_t> lengths;
+        for (const TextLine& line : BreakLines(text, Font::Named(""), 0, maxWidth))
+            lengths.push_back(line.letters.size());
+        return lengths;
+    }
+};
+
+TEST_F(TextTest, FontsCoverEveryLanguage) {
+    for (const char* name : {"Main", "Sub"}) {
+        for (const char32_t letter : std::u32string_view(U"AéΩЖệ战の한"))
+            EXPECT_TRUE(Font::Named(name).HasGlyph(letter)) << name << int(letter);
+        EXPECT_FALSE(Font::Named(name).HasGlyph(U'\U0010FFFD'));
+    }
+}
+
+TEST_F(TextTest, LinesBreakAtBlanksAndBetweenIdeographs) {
+    EXPECT_THAT(LineLengths(U"aa aa aaaaaaaaaaaa\n\nb", 3), ElementsAre(6, 12, 0, 1));
+    EXPECT_THAT(LineLengths(U"戦闘開始。戦", 4.1f), ElementsAre(3, 3)) << "a full stop never begins a line";
+}
+
+TEST_F(TextTest, ShrinksToFitButNotBelowHalf) {
+    const Ref<Text> label = MakeLabel(R"("text": "Achievements", "size": 50)");
+    EXPECT_FALSE(label->Overflows());
+    EXPECT_GT(label->MeasuredSize().x, 185);
+    label->SetText("Achievements beyond all measure");
+    EXPECT_TRUE(label->Overflows());
+    EXPECT_FLOAT_EQ(label->MeasuredSize().y, 25);
+}
+
+TEST_F(TextTest, RectangleFollowsTheTextUpToItsLimit) {
+    const Ref<Text> label = MakeLabel(R"("text": "1", "fitWidth": true, "maxWidth": 150)");
+    EXPECT_NEAR(label->Self().Rect().Size().x, label->MeasuredSize().x, 1);
+    label->SetNumber(1234567890);
+    EXPECT_EQ(label->Self().Rect().Size().x, 150);
+    EXPECT_FALSE(label->Overflows());
+}
+
+}  // namespace
+}  // namespace q7
