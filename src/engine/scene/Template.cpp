@@ -49,7 +49,7 @@ Template Template::Find(std::string_view name) {
     const std::string file = TemplateSource::Locate(name);
     if (file.empty()) return {};
     const auto [entry, isNew] = EngineLocal<Handles>().byFile.try_emplace(file);
-    if (isNew) entry->second = {.file = file, .name = file.substr(file.rfind('/') + 1)};
+    if (isNew) entry->second = {.file = file, .name = file.substr(file.rfind('/') + 1), .tree = DataNode()};
     return Template(&entry->second);
 }
 
