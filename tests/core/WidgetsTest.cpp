@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "core/entities/PartSprite.h"
+#include "core/flow/CameraController.h"
+#include "core/flow/GameManager.h"
+#include "core/widgets/UIGameText.h"
+#include "core/widgets/UIProgressBar.h"
+#include "data/catalogue/GameData.h"
+#include "engine/ui/Text.h"
+#include "support/GameTest.h"
+
+namespace q7 {
+namespace {
+
+using Widgets = GameTest;
+
+TEST_F(Widgets, AProgressBarNeverOverflows) {
+    Boot();
+    const auto bar = Template::Get("ui/ProgressBar").Instantiate<UIProgressBar>();
+    const float full = bar->m_FullProgressBar->Rect().Size().x;
+    bar->SetProgress(0.25f);
+    EXPECT_FLOAT_EQ(bar->m_ProgressBar->Rect().Size().x, full / 4);
+    bar->SetProgress(1.7f);
+    EXPECT_FLOAT_EQ(bar->m_ProgressBar->Rect().Size().x, full);
+}
+
+TEST_F(Widgets, ALabelFollowsTheLanguageWithItsFontEvenWhileHidden) {
+    Boot();
+    const auto label = Template::Get("ui/Label").Instantiate<UIGameText>();
+    const auto text = label->GetComponent<Text>();
+    const std::string english = text->Font();
+    label->id = 63;
+    label->IsUppercase = true;
+    label->SetActive(false);
+
+    GameManager::Instance()->SetCurrentLanguage(static_cast<int>(LANGUAGE_ID::RU));
+    label->UpdateText();
+    EXPECT_EQ(text->Font(), "Sub");
+    Catalogue().LoadGameText(LANGUAGE_ID::EN);
+    EXPECT_EQ(text->Font(), english);
+    EXPECT_EQ(text->GetText(), "CLOSE");
+}
+
+TEST_F(Widgets, AnAnimationReportsOnceHoweverOftenItWasStarted) {
+    Boot();
+    Play("menu\nlevel 1");
+    const auto boss = Template::Get("Boss2").Instantiate();
+    Ref<PartSprite> gun;
+    for (const Ref<PartSprite>& part : boss->GetComponentsInChildren<PartSprite>()) {
+        if (part->m_SkeletonAnim && part->m_SkeletonAnim->HasClip("shoot")) gun = part;
+    }
+    ASSERT_TRUE(gun);
+    int completions = 0;
+    for (int i = 0; i < 3; ++i) gun->PlayAnimation("shoot", false, 0, {gun, [&](TrackEntry) { ++completions; }});
+    Wait(1);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Widgets, AShakeDiesAwayWithoutDisturbingTheScroll) {
+    Boot();
+    Play("menu\nlevel 1\ndown 540 1600\nwait 0.5");
+    CameraController& camera = *GameManager::Instance()->m_CameraController;
+    const Vec3 start = camera.Position();
+    camera.Shake(0.3f);
+    EXPECT_FALSE(Near(GameManager::CameraPosition(), start));
+    Wait(2);
+    EXPECT_NEAR(Distance(GameManager::CameraPosition(), start + kUp * 4.0f), 0, 0.05);
+}
+
+}  // namespace
+}  // namespace q7
