@@ -30,6 +30,10 @@ public:
     bool loop = false;
 
 private:
+    /// A loop counts as playing even where nothing can be heard.
+    enum class State { Idle, Looping, PausedLoop };
+
+    State m_State = State::Idle;
     float m_Volume = 1;
     bool m_PlayOnEnable = false;
 };

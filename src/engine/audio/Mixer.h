@@ -3,7 +3,12 @@
 
 namespace q7::Mixer {
 
+/// How many effects can sound at once.
+inline constexpr int kChannels = 24;
+
 void Open();
+/// After the engine has ended.
 void Close();
+bool IsOpen();
 
 }  // namespace q7::Mixer
