@@ -1,0 +1,155 @@
+#include "combat/CombatTest.h"
+#include "combat/beams/LaserTakeDamage.h"
+#include "combat/bullets/BulletExplode.h"
+#include "combat/bullets/BulletInfo.h"
+#include "combat/ship/CorePart.h"
+
+namespace q7 {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum IngameType;
+
+class BulletTest : public CombatTest {
+protected:
+    void SetUp() override {
+        CombatTest::SetUp();
+        Launch();
+        CeaseFire();
+    }
+};
+
+TEST_F(BulletTest, HitsOnceAndNotInTheTopOfTheView) {
+    const Ref<Target> first = AddTarget(Center() + 2.0f * kUp);
+    const Ref<Target> twin = AddTarget(Center() + 2.0f * kUp);
+    const Ref<Target> high = AddTarget(Center() + Vec3(3, 9.3f, 0), 0.2f);
+    AddBullet("Bullet_1", Center(), ENEMY)->FireTowardTarget(first->Position());
+    AddBullet("Bullet_1", high->Position() + kDown, ENEMY)->FireTowardTarget(high->Position());
+    Wait(0.5f);
+    EXPECT_EQ(first->hits.size() + twin->hits.size(), 1U);
+    EXPECT_THAT(high->hits, IsEmpty());
+    EXPECT_THAT(Bullets(), IsEmpty());
+}
+
+TEST_F(BulletTest, APiercingBulletWeakensWithEachEnemy) {
+    std::vector<Ref<Target>> column;
+    for (const float y : {0.0f, 2.0f, 4.0f, 6.0f}) column.push_back(AddTarget(Center() + y * kUp));
+    AddBullet("Bullet_1", Center() + 2.0f * kDown, ENEMY)->OnBulletMainShip5Setup(0);
+    Wait(1);
+    std::vector<int> hits;
+    for (const Ref<Target>& target : column) hits.insert(hits.end(), target->hits.begin(), target->hits.end());
+    EXPECT_THAT(hits, ElementsAre(100, 50, 25, 0));
+}
+
+TEST_F(BulletTest, ABlastKeepsItsSideAndAReusedBulletStartsClean) {
+    const Ref<Target> struck = AddTarget(Center());
+    const Ref<Target> beside = AddTarget(Center() + 1.5f * kRight);
+    const Ref<Bullet> bomb = AddBullet("Bullet_3", Center(), ENEMY);
+    bomb->SetAoeDamage(30);
+    bomb->ChaseToTarget(struck);
+    Step(1);
+    const Ref<Bullet> reused = AddBullet("Bullet_3", Center() + 4.0f * kLeft, MAIN_FIGHTER);
+    ASSERT_EQ(reused, bomb);
+    EXPECT_FALSE(reused->IsAoeExplode);
+    EXPECT_TRUE(reused->IsAffectByBorder);
+    Wait(0.5f);
+    EXPECT_THAT(struck->hits, ElementsAre(100, 30));
+    EXPECT_THAT(beside->hits, ElementsAre(30));
+}
+
+TEST_F(BulletTest, EndsASecondAfterLeavingAndDoesNotAgeInAPause) {
+    const Ref<Bullet> bullet = AddBullet("Bullet_1", Center() + 5.0f * kRight, MAIN_FIGHTER);
+    bullet->FireTowardTarget(Center() + 9.0f * kRight);
+    Wait(0.9f);
+    Game().IsPause = true;
+    Wait(2);
+    EXPECT_EQ(Bullets().size(), 1U);
+    Game().IsPause = false;
+    Wait(0.3f);
+    EXPECT_THAT(Bullets(), IsEmpty());
+}
+
+TEST_F(BulletTest, SteeringMotionsFindTheirTarget) {
+    const Ref<Target> target = AddTarget(Center() + Vec3(2, 5, 0), 0.8f);
+    const std::vector<std::function<void(Bullet&)>> launches{
+        [](Bullet& bullet) { bullet.ChaseToTarget(nullptr); },
+        [&](Bullet& bullet) { bullet.ChaseToTarget(target); },
+        [&](Bullet& bullet) { bullet.FireHalfChaseTarget(target, 120); },
+        [&](Bullet& bullet) { bullet.FireMix(target->Self()); },
+        [](Bullet& bullet) { bullet.OnBulletMainShip4Setup(20); },
+        [](Bullet& bullet) { bullet.OnMoveRotate(kUp, 0.45f * kRight); },
+    };
+    for (size_t i = 0; i < launches.size(); ++i) {
+        launches[i](*AddBullet("Bullet_1", Center() + kDown, ENEMY, 3));
+        Wait(4);
+        EXPECT_EQ(target->hits.size(), i + 1) << "motion " << i;
+        target->hits.resize(i + 1);
+    }
+}
+
+TEST_F(BulletTest, ABouncingBulletComesBackAndSpiralsIn) {
+    const Vec3 start = Center() + kUp;
+    const Ref<Bullet> bullet = AddBullet("Bullet_1", start, ENEMY, 16);
+    bullet->FireBouncingType(start + kUp, Center(), 0);
+    Step(30);
+    EXPECT_NEAR(bullet->Position().y, start.y + 8, 0.3f);
+    Wait(1);
+    EXPECT_LT(Distance(bullet->Position(), Center()), 0.7f);
+    Wait(0.8f);
+    EXPECT_THAT(Bullets(), IsEmpty());
+}
+
+TEST_F(BulletTest, EveryKindOfShellBurstsAndEnds) {
+    const auto info = std::make_shared<BulletInfo>();
+    for (const auto type : {BulletExplodeType::CircleExplode, BulletExplodeType::RandomExplode,
+                            BulletExplodeType::SpiralMultiExplode, BulletExplodeType::PaintExplode}) {
+        const Ref<BulletExplode> shell = AddBullet("BulletExplode", Center(), MAIN_FIGHTER, 1).As<BulletExplode>();
+        shell->SetBulletInfo(info);
+        shell->FireTowardTarget(Center() + kUp);
+        shell->SetNewConfig(0.5f, 1, 0, 1, 0);
+        shell->SetupSpiralMultiExplode(3, -5, 0.05f);
+        shell->SetupPaintData("*****\n*****");
+        shell->SetupBulletExplode(10, type, "Bullet_5", "bullet_14", 0.1f, true);
+        Wait(0.8f);
+        EXPECT_EQ(Bullets().size(), 10U) << EnumName(type);
+        for (const Ref<Bullet>& fragment : Bullets()) EXPECT_EQ(fragment->m_Damage, 50);
+        ClearBullets();
+    }
+}
+
+TEST_F(BulletTest, TheRingAndTheBombClearEnemyFireAndHurtEnemies) {
+    const Ref<Target> target = AddTarget(Ship().Position() + 5.0f * kUp);
+    const Ref<Bullet> near = AddBullet("Bullet_1", Ship().Position() + 3.0f * kRight, MAIN_FIGHTER, 0);
+    Ship().m_CorePart->ActiveClearBullet(false);
+    Wait(1);
+    EXPECT_FALSE(near->Self().IsActive());
+    EXPECT_THAT(target->hits, ElementsAre(100));
+
+    ClearBullets();
+    AddBullet("Bullet_1", Center() + Vec3(5, 9, 0), MAIN_FIGHTER, 0);
+    Ship().ActiveSuperBoom();
+    Wait(1.5f);
+    EXPECT_THAT(Bullets(), IsEmpty());
+    EXPECT_THAT(target->hits, ElementsAre(100, Ship().GetSuperBoomDamage()));
+    EXPECT_FALSE(Scenes::Find("SuperBoom"));
+}
+
+TEST_F(BulletTest, ALaserHurtsOnceItIsWideAndNeverInAPause) {
+    const auto laser = Template::Get("EnemyLaserZone").Instantiate<LaserTakeDamage>();
+    laser->SetPosition(Ship().Position() + 5.0f * kUp);
+    laser->_DamagePercent = 50;
+    laser->Setup(7, 0.5f);
+    laser->SetActive(true);
+    laser->Fire();
+    Wait(0.4f);
+    Game().IsPause = true;
+    Wait(1);
+    EXPECT_EQ(Ship().GetHP(), Ship().GetMaxHp());
+    Game().IsPause = false;
+    Step(4);
+    EXPECT_EQ(Ship().GetHP(), Ship().GetMaxHp() - 4 * 3);
+}
+
+}  // namespace
+}  // namespace q7

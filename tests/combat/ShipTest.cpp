@@ -1,0 +1,270 @@
+#include <numeric>
+
+#include "combat/CombatTest.h"
+#include "combat/patterns/MainShipPatterns.h"
+#include "combat/pets/Pet.h"
+#include "combat/ship/CorePart.h"
+#include "combat/subships/SubPart.h"
+#include "combat/weapons/WeaponMainPlayer.h"
+#include "core/framework/EventManager.h"
+#include "data/catalogue/GameData.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+
+namespace q7 {
+namespace {
+
+using testing::ElementsAre;
+
+class ShipTest : public CombatTest {
+protected:
+    static WeaponMainPlayer& Weapon() { return *Ship().m_WeaponMainPlayer; }
+    static const std::vector<Ref<Character>>& Wingmen() { return Ship().m_SubPart->GetSubFighter(); }
+    static int Sum(const std::vector<int>& hits) { return std::accumulate(hits.begin(), hits.end(), 0); }
+
+    static void UnlockEverything() {
+        for (int id = 1; id <= 5; ++id) {
+            Profile().UnlockMainShip(id);
+            Profile().UnlockSubShip(id);
+            if (id <= 3) Profile().UnlockCorePower(id);
+        }
+        for (const SkillInfo& skill : Catalogue().GetListSkillInfo()) Profile().UnlockSkill(skill.id);
+    }
+};
+
+TEST_F(ShipTest, EveryShipAndWingmanDealsDamageAndGrowsWithItsLevel) {
+    for (int id = 1; id <= 5; ++id) {
+        std::vector<int> shipDamage;
+        std::vector<int> wingDamage;
+        for (const int level : {1, 60}) {
+            Launch(id, id, 1, level);
+            const Ref<Target> target = AddTarget(Ship().Position() + 5.0f * kUp, 3);
+            Ship().IsHoldingFire = true;
+            Wait(6);
+            wingDamage.push_back(Sum(target->hits) / 6);
+            CeaseFire();
+            target->hits.clear();
+            Ship().IsHoldingFire = false;
+            Weapon().ResumeFire();
+            Wait(4);
+            shipDamage.push_back(Sum(target->hits) / 4);
+        }
+        std::printf("ship %d: %d %d wing %d %d\n", id, shipDamage[0], shipDamage[1], wingDamage[0], wingDamage[1]);
+        SCOPED_TRACE(id);
+        EXPECT_GT(shipDamage[0], 200);
+        EXPECT_GT(shipDamage[1], 8 * shipDamage[0]);
+        EXPECT_GT(wingDamage[0], 40);
+        EXPECT_GT(wingDamage[1], 6 * wingDamage[0]);
+    }
+}
+
+TEST_F(ShipTest, TouchFliesAheadOfTheFingerAtOnceAndLiftingSlowsTime) {
+    Profile().SetControlMode(ControlMode::TOUCH);
+    Launch();
+    const Vec2 finger = Camera::WorldToScreen(Ship().Position() + kDown) + Vec2(5, 0);
+    Input::Post({InputEvent::Kind::Down, finger});
+    Step(1);
+    EXPECT_NEAR(Distance(Ship().Position(), Camera::ScreenToWorld(finger) + kUp), 0, 1e-3f);
+    Input::Post({InputEvent::Kind::Move, {1300, 1500}});
+    Wait(0.5f);
+    EXPECT_NEAR(Distance(Ship().Position(), Center() + Vec3(5.4f, 6.4f, 0)), 0, 1e-3f);
+    Input::Post({InputEvent::Kind::Up, finger});
+    Step(1);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.1f);
+}
+
+TEST_F(ShipTest, DragKeepsTheOffsetAndTheSkillButtonDelaysSlowMode) {
+    Profile().SetControlMode(ControlMode::DRAG);
+    Launch();
+    const Vec3 start = Ship().Position();
+    Play("down 500 1000");
+    Input::Post({InputEvent::Kind::Move, {550, 920}});
+    Step(1);
+    EXPECT_NEAR(Distance(Ship().Position(), start + 0.5f * kRight), 0, 1e-3f);
+    Game().ActiveSkill();
+    Play("up\nwait 1.8");
+    EXPECT_EQ(Time::Scale(), 1);
+    Wait(0.4f);
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.1f);
+}
+
+TEST_F(ShipTest, BoostersSuperModeAndHits) {
+    Launch();
+    const int power = Ship().GetBaseDamage();
+    const float reload = Weapon().GetReloadTime();
+    EXPECT_EQ(Weapon().GetBulletAmount(), 2);
+    Ship().SetBooster(3);
+    EXPECT_EQ(Ship().GetBaseDamage(), power * 112 / 100);
+
+    Ship().TransformToSuper();
+    EXPECT_EQ(Ship().GetBaseDamage(), power * 128 / 100);
+    EXPECT_EQ(Weapon().GetBulletAmount(), 6);
+    EXPECT_EQ(Weapon().GetReloadTime(), reload / 2);
+    Ship().TransformToNextBooster();
+    Wait(5.1f);
+    EXPECT_EQ(Ship().GetCurrentBooster(), 4);
+
+    Ship().TransformToSuper();
+    Ship().OnHit(10, kZero);
+    EXPECT_EQ(Ship().GetCurrentBooster(), 4);
+    EXPECT_EQ(Weapon().GetReloadTime(), reload);
+    Ship().OnHit(10, kZero);
+    EXPECT_EQ(Ship().GetCurrentBooster(), 3);
+    EXPECT_NEAR(Ship().GetHP(), Ship().GetMaxHp() - 20, 1);
+
+    Ship().SetHp(1);
+    for (int i = 0; i < 3; ++i) Ship().TransformToNextBooster();
+    EXPECT_EQ(Ship().GetHP(), 1);
+}
+
+TEST_F(ShipTest, SpecialStrengthByLevel) {
+    const auto strengths = [](MainShipPattern&& pattern) {
+        std::vector<int> percents;
+        for (int level = 1; level <= 6; ++level) {
+            pattern.SetSpecialShootLevel(level);
+            percents.push_back(pattern.GetSpecialShootPerDamage());
+        }
+        return percents;
+    };
+    EXPECT_THAT(strengths(SPMainShipShoot1()), ElementsAre(50, 64, 78, 92, 106, 120));
+    EXPECT_THAT(strengths(SPMainShipShoot3()), ElementsAre(150, 170, 190, 209, 230, 250));
+    EXPECT_THAT(strengths(SPMainShip5Shoot()), ElementsAre(100, 110, 120, 130, 140, 150));
+}
+
+TEST_F(ShipTest, SpecialsSurviveOverlappingShotsAndChangesOfShip) {
+    UnlockEverything();
+    Launch();
+    struct Special {
+        int ship;
+        std::string bullet;
+        int count, percent;
+    };
+    for (const Special& special :
+         {Special{1, "Bullet_9", 6, 50}, Special{4, "Bullet_11", 2, 500}, Special{2, "Bullet_10", 12, 50},
+          Special{5, "Bullet_10", 10, 100}, Special{4, "Bullet_11", 2, 500}}) {
+        Ship().OnChangeMainPart(special.ship);
+        CeaseFire();
+        Weapon().m_MainWeaponSkillCooldown.m_CurrentCooldownTime = 0;
+        Weapon().Fire();
+        Weapon().Fire();
+        Step(12);
+        std::vector<int> damages;
+        for (const Ref<Bullet>& bullet : Bullets()) {
+            if (bullet->Self().Name().starts_with(special.bullet)) damages.push_back(bullet->m_Damage);
+        }
+        EXPECT_EQ(damages, std::vector(special.count, Weapon().GetDamage() * special.percent / 100)) << special.ship;
+    }
+}
+
+TEST_F(ShipTest, ChainLightningHalvesAtEachLeap) {
+    UnlockEverything();
+    Launch(1, 3);
+    CeaseFire();
+    std::vector<Ref<Target>> chain;
+    for (int i = 0; i < 4; ++i) {
+        chain.push_back(AddTarget(Center() + static_cast<float>(i) * kRight));
+        chain.back()->m_HP = 10 + i;
+    }
+    MainPart& coil = *Wingmen().front()->m_MainParts.front();
+    coil.Fire();
+    const int damage = coil.GetDamage();
+    EXPECT_THAT((std::vector{Sum(chain[0]->hits), Sum(chain[1]->hits), Sum(chain[2]->hits), Sum(chain[3]->hits)}),
+                ElementsAre(damage, damage / 2, damage / 4, 0));
+}
+
+TEST_F(ShipTest, WingmenGetTheirCardOnceAndMayLeaveWhileTheirBulletsFly) {
+    UnlockEverything();
+    Profile().UnlockCard(Fighter::kSubDamageCard, 1);
+    const float bonus = std::trunc(Profile().GetTotalValueByCardID(Fighter::kSubDamageCard));
+    ASSERT_GT(bonus, 0);
+    Launch(1, 2);
+    EXPECT_EQ(Wingmen().front()->m_IncreaseDamage, bonus);
+    const Ref<Target> target = AddTarget(Center() + 5.0f * kUp, 2);
+    Wait(0.4f);
+    Ship().OnChangeSubPart(5);
+    EXPECT_EQ(Wingmen().front()->m_IncreaseDamage, bonus);
+    Wait(3.5f);
+    EXPECT_NEAR(Distance(Wingmen().front()->Position(), Ship().Position() + Vec3(-1.5f, -0.5f, 0)), 0, 1e-3f);
+
+    ASSERT_TRUE(Scenes::Find("Sub 0")->Find("Laser")->IsActive());
+    ClearBullets();
+    Game().IsPause = true;
+    target->hits.clear();
+    Step(10);
+    EXPECT_THAT(target->hits, testing::IsEmpty());
+}
+
+TEST_F(ShipTest, HealingEndsTheDangerTimeButRaisesNoDead) {
+    Launch();
+    int warnings = 0;
+    EventManager::StartListening("ActiveDangerousTime", {&Ship(), [&] { ++warnings; }});
+    EventManager::StartListening("DeactiveDangerousTime", {&Ship(), [&] { --warnings; }});
+    Ship().OnHit(Ship().GetMaxHp() * 3 / 4, kZero);
+    Ship().OnHit(1, kZero);
+    EXPECT_EQ(warnings, 1);
+    const int hurt = Ship().GetHP();
+    Game().ActiveSkill();
+    Game().ActiveSkill();
+    EXPECT_EQ(Ship().GetHP(), hurt + Ship().GetMaxHp() * 25 / 100);
+    EXPECT_EQ(warnings, 0);
+
+    Ship().OnHit(Ship().GetMaxHp(), kZero);
+    Ship().ActiveCorePower(false, false);
+    EXPECT_TRUE(Ship().IsDead());
+}
+
+TEST_F(ShipTest, OneShieldRunsAtATimeAndBlocksEverything) {
+    Launch(1, 1, 3);
+    Ship().SetBooster(2);
+    Game().ActiveSkill();
+    EXPECT_FALSE(Ship().ActiveBlueShield(5));
+    Ship().OnHit(100, kZero);
+    EXPECT_EQ(Ship().GetHP(), Ship().GetMaxHp());
+    EXPECT_EQ(Ship().GetCurrentBooster(), 2);
+    Wait(3.2f);
+    EXPECT_TRUE(Ship().ActiveBlueShield(5));
+}
+
+TEST_F(ShipTest, ATrialOfACoreHeldOnlyAsPiecesFliesAtLevelOne) {
+    Profile().AddPiece(3, 5, PartType::COREPOWER);
+    Profile().SetTrial(3, TRIAL_TYPE::CORE_POWER);
+    Profile().SetPlayMode(PlayMode::PM_TRIAL);
+    Game().ChangeScene("Level_1");
+    Play("until scene Level_1\nwait 1");
+    EXPECT_EQ(Ship().GetCurrentUsingID(PartType::COREPOWER), 3);
+    EXPECT_EQ(Ship().GetMaxHp(), Catalogue().GetPowerInfo(1)->HP());
+}
+
+TEST_F(ShipTest, AStandalonePartIsDestroyedOnceButOnlyScoresInTheBossEvent) {
+    Launch();
+    const Ref<MainPart> part = SceneObject::Create("Gun")->AddComponent<MainPart>();
+    part->init(1, 1, 1, 0, 0, AddTarget(Center()), true);
+    int wrecked = 0;
+    part->onDestroyEvent.Add({part, [&] { ++wrecked; }});
+    part->ActiveStandalone(50);
+
+    part->isBossMode = true;
+    part->OnHit(80, kZero);
+    EXPECT_EQ(Game().m_bossEventPointTemp, 80);
+    EXPECT_TRUE(part->IsReadyToShoot());
+    part->isBossMode = false;
+    part->OnHit(80, kZero);
+    part->OnHit(80, kZero);
+    EXPECT_EQ(wrecked, 1);
+    EXPECT_FALSE(part->IsReadyToShoot());
+}
+
+TEST_F(ShipTest, APetKeepsToTheShipsLeft) {
+    Launch();
+    const Ref<Pet1> pet = SceneObject::Create("Pet")->AddComponent<Pet1>();
+    pet->SetConstantSpeed(20);
+    pet->Battlecry();
+    Wait(1);
+    EXPECT_NEAR(Distance(pet->Position(), Ship().Position() + 3.0f * kLeft), 0, 1e-3f);
+    pet->ChangeState(PetChasingState::Instance());
+    Wait(1);
+    EXPECT_NEAR(pet->Position().y, Center().y, 1);
+}
+
+}  // namespace
+}  // namespace q7
