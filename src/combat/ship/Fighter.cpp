@@ -34,6 +34,7 @@ constexpr int kReviveBooster = 3;
 void Fighter::Describe(Fields& fields) {
     Character::Describe(fields);
     fields("IsMainPlayer", IsMainPlayer);
+    fields("m_TargetType", m_TargetType);
     fields("m_ExplosionEffect", m_ExplosionEffect);
     fields("m_WeaponMainPlayer", m_WeaponMainPlayer);
     fields("m_MagnetCollider", m_MagnetCollider);
