@@ -91,6 +91,7 @@ void PopupInAppManager::Describe(Fields& fields) {
     fields("m_CardPrefab", m_CardPrefab);
     fields("_btGetGemFree", _btGetGemFree);
     fields("_txtCooldownFreeGem", _txtCooldownFreeGem);
+    fields.Method("Setup", this, &PopupInAppManager::Setup);
 }
 
 void PopupInAppManager::OnCreate() {
@@ -155,7 +156,8 @@ void PopupInAppManager::LoadTradingGold() {
     for (size_t i = 0; i < trades.size(); ++i) {
         const TradingGoldPack& trade = trades[i];
         if (i == _IAPExchangeList.size()) {
-            const auto row = _IAPExchangeList.emplace_back(m_GoldRowPrefab.Instantiate<IAPExchange>(m_TradingGoldParent));
+            const auto row =
+                _IAPExchangeList.emplace_back(m_GoldRowPrefab.Instantiate<IAPExchange>(m_TradingGoldParent));
             row->Self().SetName(fmt::format("Trade{}", trade.id));
             row->_PopupInAppManager = this;
         }

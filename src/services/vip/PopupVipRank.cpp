@@ -65,6 +65,7 @@ void PopupVipRank::Describe(Fields& fields) {
     fields("m_RewardPrefab", m_RewardPrefab);
     fields("m_CardSprites", m_CardSprites);
     fields("m_ButtonSprites", m_ButtonSprites);
+    fields.Method("Setup", this, &PopupVipRank::Setup);
 }
 
 void PopupVipRank::OnCreate() {
@@ -128,7 +129,8 @@ void PopupVipRank::ShowProgress(const VipPackage& vip) {
     const int points = Profile().m_VipPoint;
 
     m_PanelProgress->SetActive(!isLocked);
-    m_ProgressImage->SetLocalScale({isNext ? static_cast<float>(points) / static_cast<float>(vip.requiredVipPoint) : 1, 1, 1});
+    m_ProgressImage->SetLocalScale(
+        {isNext ? static_cast<float>(points) / static_cast<float>(vip.requiredVipPoint) : 1, 1, 1});
     m_LabelProgress->SetActive(isNext);
     m_LabelProgress->SetText(fmt::format("{}/{}", points, vip.requiredVipPoint));
     m_LabelInfo->SetActive(!isNext);
