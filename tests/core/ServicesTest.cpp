@@ -8,6 +8,7 @@
 #include "core/audio/SoundManager.h"
 #include "core/flow/GameManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
 #include "engine/platform/CurlHttpClient.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
@@ -53,7 +54,17 @@ TEST_F(CoreServices, TheDateComesFromAServerOrElseFromTheDevice) {
     EXPECT_NEAR(dateFrom("").SecondsSince(Platform::Now()), 0, 1);
 }
 
-TEST_F(CoreServices, MusicAndEffectsFollowTheirOwnStoredSwitch) {
+/// With a sound card that plays to nobody.
+class Listening : public GameTest {
+protected:
+    Listening() {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        Mixer::Open();
+    }
+    ~Listening() override { Mixer::Close(); }
+};
+
+TEST_F(Listening, MusicAndEffectsFollowTheirOwnStoredSwitch) {
     Boot();
     GameManager::Instance()->SetMusicState(-1);
     Restart();
