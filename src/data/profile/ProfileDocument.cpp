@@ -335,7 +335,7 @@ bool FromText(const std::string& text, T& record) {
     try {
         return Reader::ReadRecord(Document::parse(text), record) > 0;
     } catch (const std::exception& fault) {
-        Log::Warning("A saved {} cannot be read: {}", TypeName<T>(), fault.what());
+        Log::Debug("A saved {} cannot be read: {}", TypeName<T>(), fault.what());
         return false;
     }
 }

@@ -66,6 +66,7 @@ void ProfileManager::CreateOrLoadLocalProfile() {
         } else if (!document->empty()) {
             files.Write(keptAs, *document);
         }
+        Log::Warning("{} cannot be read; trying its copy", path);
         if (TryLoad(copy)) return;
     }
     CreateNewPlayer();

@@ -21,7 +21,7 @@ constexpr int kTextOpen = 213;
 constexpr int kOpenTrack = 1;
 constexpr int kIdleTrack = 2;
 constexpr float kRevealSeconds = 0.5f;
-constexpr Color kAmountColor = Color::Bytes(255, 235, 4);
+constexpr Color kAmountColor = Color::Hex(0xffd75e);
 
 /// An epic box always holds one of these entries, which are ship pieces.
 constexpr int kFirstEpicPiece = 16;
