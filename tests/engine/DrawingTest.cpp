@@ -1,0 +1,54 @@
+#include "engine/SceneTest.h"
+#include "engine/platform/Window.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/scene/Assets.h"
+
+namespace q7 {
+namespace {
+
+class Drawing : public SceneTest {
+protected:
+    void Draw() {
+        RenderDevice& device = playtest->OffscreenWindow().Device();
+        device.DrawScene();
+        m_Picture = device.ReadPixels();
+    }
+
+    /// 0xRRGGBB at a canvas position from the top left.
+    unsigned At(int x, int y) const {
+        const uint8_t* pixel = &m_Picture.rgba[4 * (size_t(y) * m_Picture.width + x)];
+        return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+    }
+
+    int LitPixels(int top, int bottom) const {
+        int count = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < m_Picture.width; ++x) count += At(x, y) != 0 ? 1 : 0;
+        }
+        return count;
+    }
+
+private:
+    Pixels m_Picture;
+};
+
+TEST_F(Drawing, TheSamplerShowsEverythingInItsPlace) {
+    OverrideAsset("scenes/Sampler.json", Assets::ReadText("../tests/engine/Sampler").value());
+    playtest->GetEngine().OpenScene("Sampler");
+    Wait(1);
+    Draw();
+    playtest->OffscreenWindow().SaveShot(Assets::BakedFolder() + "/../sampler.png");
+
+    EXPECT_EQ(At(140, 160), 0x00FF00U) << "the higher order is on top";
+    EXPECT_EQ(At(340, 160), 0xFFFF00U) << "additive light adds";
+    EXPECT_EQ(At(540, 160), 0xFFFFFFU) << "a flash whitens the subtree";
+    EXPECT_EQ(At(940, 160), 0x0000FFU) << "the rig has moved its bone";
+    EXPECT_GT(LitPixels(300, 700), 5000) << "particles";
+    EXPECT_NE(At(540, 790), 0U) << "the scroll view's content";
+    EXPECT_EQ(At(540, 1040), 0U) << "is clipped";
+    for (int line = 0; line < 7; ++line) EXPECT_GT(LitPixels(1110 + 110 * line, 1190 + 110 * line), 2000) << line;
+    EXPECT_LE(playtest->OffscreenWindow().Device().DrawCalls(), 4);
+}
+
+}  // namespace
+}  // namespace q7

@@ -1,0 +1,70 @@
+#include "engine/SceneTest.h"
+
+namespace q7 {
+namespace {
+
+using testing::ElementsAre;
+using Templates = SceneTest;
+
+TEST_F(Templates, ExtendRepeatAndTakeParameters) {
+    Define("test/Base", R"json({
+        "params": {"count": null, "word": "item"},
+        "components": {"Witness": {"number": 1, "mood": "Angry", "names": ["${word}_{1..2}", "last"], "others": "@Row/*"}},
+        "children": {
+            "Gone": {},
+            "Row": {"children": {"Cell${n}": {"repeat": "$count", "position": [1, 0], "step": {"position": [2, 0]},
+                                              "components": {"Witness": {"number": "$i", "call": "@^Derived:SetNumber(7)"}}}}}
+        }})json");
+    Define("Derived", R"({ // States only what differs.
+        "extends": "Base", "with": {"count": 3}, "components": {"Witness": {"number": 2}}, "children": {"Gone": null}})");
+
+    EXPECT_TRUE(Template::Get("test/Base").IsAbstract());
+    const auto made = Template::Get("Derived").Instantiate<Witness>();
+    EXPECT_EQ(made->number, 2);
+    EXPECT_EQ(made->mood, Witness::Mood::Angry);
+    EXPECT_THAT(made->names, ElementsAre("item_1", "item_2", "last"));
+    EXPECT_FALSE(made->Self().Find("Gone"));
+    ASSERT_EQ(made->others.size(), 3U);
+    EXPECT_EQ(made->others[2]->Self().Name(), "Cell3");
+    EXPECT_EQ(made->others[2]->number, 2);
+    EXPECT_EQ(made->others[2]->Position().x, 5);
+    made->others[0]->call();
+    EXPECT_EQ(made->number, 7);
+}
+
+TEST_F(Templates, EveryFaultIsOneErrorThatNamesTheFileAndThePlace) {
+    const std::pair<const char*, const char*> faults[] = {
+        {"{\n\"tag\": ", "line 2"},
+        {"[1]", "Faulty1.json"},
+        {R"({"extends": "Faulty2"})", "extends itself"},
+        {R"({"children": {"Arm": {"extends": "Nothing"}}})", "Arm: unknown template"},
+        {R"({"tag": "$missing"})", "unknown parameter \"missing\""},
+        {R"({"colour": 1})", "colour: unknown key"},
+        {R"({"layer": "Nowhere"})", "unknown contact layer"},
+        {R"({"components": {"Ghost": {}}})", "unknown component \"Ghost\""},
+        {R"({"children": {"Arm": {"components": {"Witness": {"numbr": 1}}}}})",
+         "Arm: Witness: unknown field \"numbr\""},
+        {R"({"components": {"Witness": {"number": "one"}}})", "number: expected a whole number"},
+        {R"({"components": {"Witness": {"mood": "Sad"}}})", "mood: unknown choice"},
+        {R"({"components": {"Witness": {"picture": "no_such_art"}}})", "picture: unknown sprite"},
+        {R"({"components": {"Witness": {"others": ["@Nobody"]}}})", "others: unknown reference"},
+        {R"({"components": {"Witness": {"others": ["@Arm"]}}, "children": {"Arm": {}}})", "Arm has no Witness"},
+        {R"({"components": {"Witness": {"call": "Dance"}}})", "call: unknown method"},
+    };
+    for (size_t i = 0; i < std::size(faults); ++i) Define(fmt::format("Faulty{}", i), faults[i].first);
+    for (size_t i = 0; i < std::size(faults); ++i) {
+        Template::Get(fmt::format("Faulty{}", i)).Instantiate();
+        EXPECT_THAT(Log::TakeErrors(), ElementsAre(testing::AllOf(testing::HasSubstr(fmt::format("Faulty{}.json", i)),
+                                                                  testing::HasSubstr(faults[i].second))));
+    }
+}
+
+TEST_F(Templates, ABrokenImageDecodesToNothing) {
+    for (const std::string_view bytes :
+         {"", "GIF89a", "\x89PNG\r\n\x1a\n", "\xFF\xD8\xFF\xC0\x01\x11\x08\x01\x01\x01\x01"}) {
+        EXPECT_FALSE(Sprite::Decode(bytes));
+    }
+}
+
+}  // namespace
+}  // namespace q7
