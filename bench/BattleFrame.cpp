@@ -74,7 +74,7 @@ private:
 
 void SetStage() {
     const Ref<GameManager> game = GameManager::Instance();
-    game->m_CameraController->Stop();
+    game->m_CameraController->m_Speed = 0;
     for (const Ref<SceneObject>& spawner : game->m_MapGroup->Self().Children()) spawner->SetActive(false);
     game->GetFighter()->StopFire();
     game->GetFighter()->ActiveBlueShield(1e6f);

@@ -34,7 +34,7 @@ protected:
 
     void Launch(int main = 1, int sub = 1, int core = 1, int level = 1) {
         Play(fmt::format("loadout {} {} {} {}\nlevel 1", main, sub, core, level));
-        Game().m_CameraController->Stop();
+        Game().m_CameraController->m_Speed = 0;
         Game().isImmortal = false;
         for (const Ref<SceneObject>& spawner : Game().m_MapGroup->Self().Children()) spawner->SetActive(false);
         Wait(0.3f);
