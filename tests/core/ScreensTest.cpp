@@ -115,15 +115,14 @@ TEST_F(Screens, AMessageRunsOnlyItsOwnCallbacksAndOnlyOnce) {
 
 TEST_F(Screens, TheShopButtonSlidesOnlyFromTheScreenThatAsked) {
     EventManager::StartListening("SwitchCardToIAPGem", Note("slide"));
-    const auto cards = Gui().GetUICanvasByID(UIID::CARD);
-    Gui().GetMessagePopup()->SetUICanvas(cards);
+    Gui().GetMessagePopup()->SetUICanvas(Gui().GetUICanvasByID(UIID::CARD));
     Gui().ShowAskOpenGemShop();
     Play("wait 0.5\nback\nwait 0.5");
     Gui().ShowAskOpenGemShop();
     Play("wait 0.5\ntap Right\nuntil screen InApp 1\nmenu");
     EXPECT_EQ(m_Notes, "");
 
-    Gui().GetMessagePopup()->SetUICanvas(cards);
+    Gui().GetMessagePopup()->SetUICanvas(Gui().GetUICanvasByID(UIID::CARD));
     Gui().ShowAskOpenGemShop();
     Play("wait 0.5\ntap Right\nwait 0.5");
     EXPECT_EQ(m_Notes, "slide ");

@@ -84,6 +84,7 @@ void GameManager::Describe(Fields& fields) {
     fields("m_AnalyticsManager", m_AnalyticsManager);
     fields("m_PushManager", m_PushManager);
     fields("m_GameServiceManager", m_GameServiceManager);
+    fields.Method("OnHome", this, &GameManager::OnHome);
 }
 
 void GameManager::OnCreate() {
