@@ -1,0 +1,190 @@
+#include "engine/platform/Fakes.h"
+#include "menus/MenuTest.h"
+#include "menus/dialogs/MyRate.h"
+#include "menus/dialogs/PopupRateGame.h"
+
+namespace q7 {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using MainMenu = MenuTest;
+
+TEST_F(MainMenu, OnlyTheFirstLaunchSkipsIt) {
+    Boot();
+    Play("until scene StartMenu\nwait 1\ntap 540 900\nwait 0.2\ntap 540 900\nuntil scene Level_Scene");
+    EXPECT_EQ(GameManager::Instance()->GetScenename(), "Level_Scene");
+
+    Restart();
+    Play("until scene StartMenu\nwait 1\ntap 540 900\nuntil scene MainMenu\nwait 1");
+    EXPECT_TRUE(IsShown("PlayButton"));
+    EXPECT_TRUE(IsShown("PanelMainQuest"));
+}
+
+TEST_F(MainMenu, TheTutorialsLeadToTheSkillsAndThroughOneUpgrade) {
+    Boot();
+    Platform::Settings().SetInt(MenuKey::kLaunched, 1);
+    PassLevels(2);
+    Play("until scene StartMenu\nwait 1\ntap 540 900\nuntil screen Tutorial");
+    Tap({"Anywhere", "Anywhere"});
+    EXPECT_TRUE(IsShown("SkillsTab/Pointer"));
+    Tap({"PlayButton", "CardsTab"});
+    EXPECT_THAT(Popups(), IsEmpty());
+    Tap({"SkillsTab"});
+    EXPECT_THAT(Popups(), ElementsAre(UIID::UPGRADE_SKILL, UIID::Tutorial));
+    Tap({"Anywhere"});
+    Wait(2);
+    EXPECT_THAT(Popups(), ElementsAre(UIID::UPGRADE_SKILL));
+
+    PassLevels(3);
+    ReloadMenu();
+    Tap({"Anywhere", "Anywhere"});
+    // Leaving before the instructor has spoken would leave the navigation bar locked.
+    Play("tap UpgradeTab\nwait 0.25\ntap PanelShop/Back\nuntil screen Tutorial\nwait 1");
+    Tap({"Anywhere", "Anywhere", "CardsTab"});
+    Back();
+    EXPECT_THAT(Popups(), ElementsAre(UIID::UPGRADE));
+    EXPECT_TRUE(IsShown("Ship1/Pointer"));
+    Tap({"Ship1/UpgradeGold", "CardsTab"});
+    EXPECT_EQ(Profile().GetPartLevelByID(1, PartType::MAIN), 2);
+    EXPECT_THAT(Popups(), ElementsAre(UIID::CARD));
+
+    Profile().m_DailyGiftTime = Platform::Now().AddDays(-2);
+    ReloadMenu();
+    EXPECT_THAT(Popups(), ElementsAre(UIID::DAILY_GIFT));
+}
+
+TEST_F(MainMenu, TheSelectionMovesToANewLevelOnceAndIsNeverLost) {
+    EnterMenu();
+    struct Visit {
+        int passed, stored, selected;
+    };
+    for (const Visit visit : {Visit{1, 1, 2}, {1, 1, 1}, {7, 3, 3}, {7, 40, 8}, {7, -1, 1}, {49, 49, 50}, {50, 50, 50}}) {
+        PassLevels(visit.passed);
+        Profile().m_SelectedLevel = visit.stored;
+        EventManager::TriggerEvent("UpdateLevel");
+        EXPECT_EQ(Profile().m_SelectedLevel, visit.selected) << visit.passed << " passed, " << visit.stored << " stored";
+        const Ref<SceneObject> ring = Object(visit.selected % 5 == 0 ? "BossRing" : "LevelRing");
+        EXPECT_EQ(ring->Parent()->Name(), fmt::format("Level{}", visit.selected));
+    }
+}
+
+TEST_F(MainMenu, LevelsDifficultiesAndModesOpenWithProgress) {
+    EnterMenu(1);
+    Tap({"Level3", "HardButton"});
+    EXPECT_EQ(Profile().m_SelectedLevel, 2);
+    EXPECT_TRUE(IsShown("Warning"));
+    EXPECT_EQ(Profile().GetSelectedGameModeByLevel(2), GameMode::NORMAL);
+    Tap({"Level1", "HardButton", "CrazyButton"});
+    EXPECT_EQ(Profile().GetSelectedGameModeByLevel(1), GameMode::HARD);
+
+    Tap({"EndlessTab"});
+    for (const char* tab : {"DuelTab", "BossEventTab"}) {
+        Tap({tab});
+        EXPECT_THAT(Popups(), ElementsAre(UIID::MESSAGE));
+        Back();
+        EXPECT_EQ(Profile().GetCurrentPlayMode(), PlayMode::PM_ENDLESS);
+    }
+    PassLevels(20);
+    Tap({"BossEventTab"});
+    EXPECT_EQ(Profile().GetCurrentPlayMode(), PlayMode::PM_BOSS_EVENT);
+    Tap({"DuelTab"});
+    EXPECT_EQ(Profile().GetCurrentPlayMode(), PlayMode::PM_PVP);
+    EXPECT_THAT(Popups(), ElementsAre(UIID::PVP_REGISTER_NAME));
+}
+
+TEST_F(MainMenu, EveryButtonOpensItsScreenAndTheBackKeyClosesIt) {
+    EnterMenu();
+    Profile().ConsumeLife(6);
+    const std::pair<const char*, UIID> buttons[] = {
+        {"CardsTab", UIID::CARD},           {"SkillsTab", UIID::UPGRADE_SKILL},     {"UpgradeTab", UIID::UPGRADE},
+        {"QuestsTab", UIID::DAILY_QUEST},   {"ShopTab", UIID::InApp},               {"GemCounter", UIID::InApp},
+        {"LifeCounter", UIID::ASK_LIFE},    {"GiftButton", UIID::DAILY_GIFT},       {"SpinButton", UIID::SPIN},
+        {"BoxButton", UIID::BOX},           {"OnlineButton", UIID::ONLINE_REWARDS}, {"VipButton", UIID::VIP_RANK},
+        {"SettingsButton", UIID::SETTING},  {"PremiumButton", UIID::SUBCRIPTION},   {"InviteButton", UIID::INVITE_FRIEND},
+        {"PlayButton", UIID::MAP_DETAILS},  {"RankingButton", UIID::GAME_RANKING_BOARD},
+    };
+    for (const auto& [button, screen] : buttons) {
+        SCOPED_TRACE(button);
+        Tap({button});
+        EXPECT_THAT(Popups(), ElementsAre(screen));
+        Back();
+        EXPECT_THAT(Popups(), IsEmpty());
+        EXPECT_TRUE(IsShown("Level1"));
+    }
+}
+
+TEST_F(MainMenu, ADetourToTheShopReturnsOnce) {
+    EnterMenu();
+    SetPurse(0, 0);
+    Tap({"UpgradeTab", "Ship1/UpgradeGold", "PopupMessage/Right"});
+    EXPECT_THAT(Popups(), ElementsAre(UIID::InApp));
+    Back();
+    EXPECT_THAT(Popups(), ElementsAre(UIID::UPGRADE));
+
+    // Neither a finished detour nor an abandoned one may bring an old screen back.
+    Tap({"ShopTab"});
+    Back();
+    EXPECT_THAT(Popups(), IsEmpty());
+    Tap({"CardsTab", "GoldCounter", "SkillsTab", "ShopTab"});
+    Back();
+    EXPECT_THAT(Popups(), IsEmpty());
+}
+
+TEST_F(MainMenu, SettingsSurviveARestart) {
+    EnterMenu();
+    Tap({"SettingsButton", "SoundSwitch", "VibrationSwitch", "TouchMode", "LanguageButton"});
+    Play("tap 20 20\nwait 0.5");
+    EXPECT_FALSE(IsShown("Languages"));
+    Tap({"LanguageButton"});
+    Back();
+    EXPECT_FALSE(IsShown("Blocker"));
+    Tap({"SettingsButton", "LanguageButton", "French"});
+
+    Restart();
+    Play("menu");
+    Tap({"SettingsButton"});
+    EXPECT_EQ(Object("SoundSwitch")->GetComponent<Image>()->sprite.Name(), "switch_off");
+    EXPECT_EQ(Object("MusicSwitch")->GetComponent<Image>()->sprite.Name(), "switch_on");
+    EXPECT_EQ(GameManager::Instance()->GetVibrateState(), -1);
+    EXPECT_EQ(Profile().m_SelectedControlMode, ControlMode::TOUCH);
+    EXPECT_TRUE(Says("French"));
+}
+
+TEST_F(MainMenu, EveryAnswerToTheRatingLetsThePlayerGoOn) {
+    EnterMenu();
+    struct Answer {
+        const char* press;
+        int stored;
+        bool staysOpen;
+    };
+    for (const Answer answer : {Answer{"back", 0, false}, {"tap Later", 0, false}, {"tap No", 2, false}, {"tap PopupRateGame/Rate", 1, true}}) {
+        SCOPED_TRACE(answer.press);
+        const auto popup = FindScreen<PopupRateGame>(UIID::RateGame);
+        int continued = 0;
+        popup->SetCallback({popup, [&] { ++continued; }});
+        Gui().ShowUIPopup(popup, false);
+        Play(fmt::format("wait 1\n{}\nwait 1", answer.press));
+        EXPECT_EQ(continued, 1);
+        EXPECT_EQ(Platform::Settings().GetInt(MenuKey::kRateAnswer), answer.stored);
+        EXPECT_EQ(popup->Self().IsActive(), answer.staysOpen);
+    }
+}
+
+TEST_F(MainMenu, TheAdControllersRatingPromptShowsOnceAndOnlyOnline) {
+    EnterMenu();
+    bool& online = dynamic_cast<FakeHttpClient&>(Platform::Http()).reachable;
+    const auto offer = [] {
+        MyRate::GetInstance()->Show();
+        return MyRate::GetInstance()->Self().IsActive();
+    };
+    online = false;
+    EXPECT_FALSE(offer());
+    online = true;
+    EXPECT_TRUE(offer());
+    Tap({"MyRate/Close"});
+    EXPECT_FALSE(offer());
+}
+
+}  // namespace
+}  // namespace q7
