@@ -13,16 +13,12 @@
 namespace q7 {
 namespace {
 
-/// A canvas of its own, over the main menu.
 class Widgets : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Boot();
-        Play("menu");
         canvas = SceneObject::Create("TestCanvas");
         canvas->AddComponent<Canvas>();
-        canvas->SetSortingLayer("Overlay");
         canvas->AddComponent<Image>();
     }
 

@@ -1,4 +1,3 @@
-#include "engine/platform/Fakes.h"
 #include "menus/MenuTest.h"
 #include "menus/dialogs/MyRate.h"
 #include "menus/dialogs/PopupRateGame.h"
@@ -173,7 +172,7 @@ TEST_F(MainMenu, EveryAnswerToTheRatingLetsThePlayerGoOn) {
 
 TEST_F(MainMenu, TheAdControllersRatingPromptShowsOnceAndOnlyOnline) {
     EnterMenu();
-    bool& online = dynamic_cast<FakeHttpClient&>(Platform::Http()).reachable;
+    bool& online = fakes.http->reachable;
     const auto offer = [] {
         MyRate::GetInstance()->Show();
         return MyRate::GetInstance()->Self().IsActive();
