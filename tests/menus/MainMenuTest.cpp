@@ -26,6 +26,7 @@ TEST_F(MainMenu, TheTutorialsLeadToTheSkillsAndThroughOneUpgrade) {
     PassLevels(2);
     Play("until scene StartMenu\nwait 1\ntap 540 900\nuntil screen Tutorial");
     Tap({"Anywhere", "Anywhere"});
+    CloseQuestDrawer();
     EXPECT_TRUE(IsShown("SkillsTab/Pointer"));
     Tap({"PlayButton", "CardsTab"});
     EXPECT_THAT(Popups(), IsEmpty());
@@ -38,6 +39,7 @@ TEST_F(MainMenu, TheTutorialsLeadToTheSkillsAndThroughOneUpgrade) {
     PassLevels(3);
     ReloadMenu();
     Tap({"Anywhere", "Anywhere"});
+    CloseQuestDrawer();
     // Leaving before the instructor has spoken would leave the navigation bar locked.
     Play("tap UpgradeTab\nwait 0.25\ntap PanelShop/Back\nuntil screen Tutorial\nwait 1");
     Tap({"Anywhere", "Anywhere", "CardsTab"});
@@ -131,6 +133,7 @@ TEST_F(MainMenu, ADetourToTheShopReturnsOnce) {
 }
 
 TEST_F(MainMenu, SettingsSurviveARestart) {
+    OverrideAsset("Data/FR.json", R"([{"ID": 615, "Text": "Options"}])");
     EnterMenu();
     Tap({"SettingsButton", "SoundSwitch", "VibrationSwitch", "TouchMode", "LanguageButton"});
     Play("tap 20 20\nwait 0.5");
@@ -148,6 +151,7 @@ TEST_F(MainMenu, SettingsSurviveARestart) {
     EXPECT_EQ(GameManager::Instance()->GetVibrateState(), -1);
     EXPECT_EQ(Profile().m_SelectedControlMode, ControlMode::TOUCH);
     EXPECT_TRUE(Says("French"));
+    EXPECT_TRUE(Says("Options"));
 }
 
 TEST_F(MainMenu, EveryAnswerToTheRatingLetsThePlayerGoOn) {

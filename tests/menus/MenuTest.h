@@ -21,6 +21,12 @@ protected:
         if (levelsPassed == 0) return;
         PassLevels(levelsPassed);
         ReloadMenu();
+        CloseQuestDrawer();
+    }
+
+    /// It opens by itself when a main quest is complete.
+    void CloseQuestDrawer() {
+        if (IsShown("QuestDimmer")) Play("tap 1040 1400\nwait 1");
     }
 
     static void PassLevels(int levels) {
