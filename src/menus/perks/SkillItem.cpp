@@ -50,7 +50,7 @@ void SkillItem::OnFirstFrame() {
 
 void SkillItem::SetupPartType(Sprite badge) {
     _partTypeLayout->SetActive(static_cast<bool>(badge));
-    SetNativeSprite(_imgPartType, std::move(badge));
+    _imgPartType->sprite = std::move(badge);
 }
 
 void SkillItem::Setup(const SkillInfo& skill) {
