@@ -132,6 +132,19 @@ TEST_F(MainMenu, ADetourToTheShopReturnsOnce) {
     EXPECT_THAT(Popups(), IsEmpty());
 }
 
+TEST_F(MainMenu, BothBarsCanBeUsedOverAResult) {
+    EnterMenu();
+    Play("level 1\nwait 3");
+    GameManager::Instance()->Win();
+    Play("until screen RESULT\nwait 6");
+    Tap({"PopupResult/Shop", "SkillsTab", "GemCounter"});
+    EXPECT_THAT(Popups(), ElementsAre(UIID::RESULT, UIID::InApp));
+    Back();
+    Tap({"PopupUpgradeSkill/Back"});
+    EXPECT_THAT(Popups(), ElementsAre(UIID::RESULT));
+    EXPECT_FALSE(IsShown("MainButtons"));
+}
+
 TEST_F(MainMenu, SettingsSurviveARestart) {
     OverrideAsset("Data/FR.json", R"([{"ID": 615, "Text": "Options"}])");
     EnterMenu();

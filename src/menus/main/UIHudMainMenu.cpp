@@ -4,6 +4,7 @@
 #include "data/profile/PlayerProfile.h"
 #include "engine/animation/Animator.h"
 #include "menus/common/MenuTools.h"
+#include "menus/main/UIMainControlButton.h"
 
 namespace q7 {
 
@@ -29,13 +30,19 @@ void UIHudMainMenu::OnCreate() {
     PingOn("PingGold", m_ImageGold);
     PingOn("PingGem", m_ImageGem);
     PingOn("PingStar", m_ImageStar);
-    EventManager::StartListening("FloatHUD", {this, [this] { Self().SetSortingOrder(40); }});
-    EventManager::StartListening("HideHUD", {this, [this] { Self().SetSortingOrder(10); }});
+    EventManager::StartListening("FloatHUD", {this, [this] { m_IsFloating = true; }});
+    EventManager::StartListening("HideHUD", {this, [this] { m_IsFloating = false; }});
 }
 
 void UIHudMainMenu::OnFirstFrame() {
     _btIapGold->clicked.Add({this, &UIHudMainMenu::OnIAPGold});
     _btIapGem->clicked.Add({this, &UIHudMainMenu::OnIAPGem});
+}
+
+void UIHudMainMenu::OnLateFrame() {
+    // In a play scene a tab screen lies over the result popup, whose dimmer would hide what the player can spend.
+    const bool inUse = UIMainControlButton::IsTabScreen(Gui().GetCurrentPopup());
+    Self().SetSortingOrder(m_IsFloating ? 40 : inUse ? UIMainControlButton::kOverPopups : UIMainControlButton::kUnderPopups);
 }
 
 void UIHudMainMenu::DisableTouchButton() {

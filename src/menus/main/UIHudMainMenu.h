@@ -14,6 +14,7 @@ public:
     void OnCreate() override;
     void OnEnable() override { Refresh(); }
     void OnFirstFrame() override;
+    void OnLateFrame() override;
 
     void OnIAPGold() { AskForShop(_btIapGold, "OpenIAPGold"); }
     void OnIAPGem() { AskForShop(_btIapGem, "OpenIAPGem"); }
@@ -28,6 +29,8 @@ private:
     Ref<Text> m_LabelStar, m_LabelGold, m_LabelDiamond;
     Ref<Button> _btIapGold, _btIapGem;
     Ref<SceneObject> m_ImageGold, m_ImageGem, m_ImageStar;
+    /// Over every popup.
+    bool m_IsFloating = false;
 };
 
 }  // namespace q7

@@ -16,9 +16,6 @@ namespace {
 
 /// Seconds; longer than a slide.
 constexpr float kClickLock = 0.6f;
-// Drawing orders on either side of the popups'.
-constexpr int kUnderPopups = 10;
-constexpr int kOverPopups = 21;
 
 }  // namespace
 
@@ -71,7 +68,7 @@ void UIMainControlButton::OnFirstFrame() {
 void UIMainControlButton::OnLateFrame() {
     // In a play scene the bar comes up over the result or the loadout, whose dimmers would swallow its touches.
     const Ref<UICanvas> top = Gui().GetCurrentPopup();
-    const bool inUse = TabOf(top) != kNone || (top && top->ID() == UIID::MAP_DETAILS && !IsInMainMenu());
+    const bool inUse = IsTabScreen(top) || (top && top->ID() == UIID::MAP_DETAILS && !IsInMainMenu());
     Self().SetSortingOrder(inUse ? kOverPopups : kUnderPopups);
 }
 
@@ -167,7 +164,7 @@ void UIMainControlButton::ClosePopupCurrent() {
 
 void UIMainControlButton::OpenIAP(Goods goods) {
     const Ref<UICanvas> top = Gui().GetCurrentPopup();
-    if (top && TabOf(top) == kNone) {
+    if (top && !IsTabScreen(top)) {
         SwitchPopupToIAP(nullptr, goods, true);
     } else if (_indexButton == kShop) {
         _IapCloseCallback = {};

@@ -16,6 +16,12 @@ class TabScreen;
 /// shop and back.
 class UIMainControlButton : public Component {
 public:
+    // The drawing orders of this bar and the currency bar, on either side of the popups'.
+    static constexpr int kUnderPopups = 10;
+    static constexpr int kOverPopups = 21;
+
+    static bool IsTabScreen(const Ref<UICanvas>& screen) { return TabOf(screen) != kNone; }
+
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnFirstFrame() override;
