@@ -156,6 +156,16 @@ TEST_F(Purchases, ACardIsGrantedOnceHoweverItsAnimationEnds) {
     EXPECT_EQ(Profile().m_Diamond, gems);
 }
 
+TEST_F(Purchases, AVideoPaysItsGemsOnlyWhenWatchedToTheEnd) {
+    EnterMenu();
+    for (const bool watched : {false, true}) {
+        fakes.ads->watchesToEnd = watched;
+        Tap({"FreeGemsButton"});
+        EXPECT_EQ(Profile().m_Diamond, watched ? 20 : 0);
+        EXPECT_EQ(Says("You received 20 gems"), watched);
+    }
+}
+
 TEST_F(Purchases, APieceOfferSellsOnceAndIsRenewedAfterADay) {
     EnterMenu();
     SetPurse(kPlenty, kPlenty);
