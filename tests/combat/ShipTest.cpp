@@ -49,7 +49,6 @@ TEST_F(ShipTest, EveryShipAndWingmanDealsDamageAndGrowsWithItsLevel) {
             Wait(4);
             shipDamage.push_back(Sum(target->hits) / 4);
         }
-        std::printf("ship %d: %d %d wing %d %d\n", id, shipDamage[0], shipDamage[1], wingDamage[0], wingDamage[1]);
         SCOPED_TRACE(id);
         EXPECT_GT(shipDamage[0], 200);
         EXPECT_GT(shipDamage[1], 8 * shipDamage[0]);
