@@ -177,7 +177,7 @@ TEST_F(RewardScreenTest, CalendarRunsItsTwentyEightDays) {
         ASSERT_FALSE(Profile().IsLoginInNewDay(Platform::Now())) << day;
     }
     EXPECT_EQ(Profile().GetDailyGiftIndex(), 0);
-    EXPECT_EQ(Profile().GetGold(), 260000);
+    EXPECT_EQ(Profile().GetGold(), 280000);
     EXPECT_EQ(Profile().GetGem(), 675);
 }
 
