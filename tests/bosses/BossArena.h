@@ -23,19 +23,21 @@ protected:
         for (const Ref<Spawner>& spawner : Scenes::FindComponents<Spawner>(true)) Destroy(spawner);
         Wait(1);
         for (const Ref<Enemy>& enemy : Scenes::FindComponents<Enemy>()) enemy->Execute();
-        Ship().m_HP = Ship().m_MaxHp = Ship().m_BaseMaxHp = kShipHp;
-    }
-
-    /// For tests that deal every hit themselves.
-    void EnterUnarmed() {
-        Enter();
-        for (const Ref<Character>& craft : Scenes::FindComponents<Character>()) craft->IsHoldingFire = true;
-        // Pick-ups from destroyed guns would arm it again.
-        playtest->afterFrame = [] {
+        // Every frame, because pick-ups rebuild the ship.
+        playtest->afterFrame = [this] {
+            Ship().m_MaxHp = kShipHp;
+            wasShipHurt = std::exchange(Ship().m_HP, kShipHp) < kShipHp;
+            if (!m_IsUnarmed) return;
             for (const Ref<Character>& craft : Scenes::FindComponents<Character>()) {
                 if (craft->m_IngameType != IngameType::ENEMY) craft->IsHoldingFire = true;
             }
         };
+    }
+
+    /// For tests that deal every hit themselves.
+    void EnterUnarmed() {
+        m_IsUnarmed = true;
+        Enter();
     }
 
     void Spawn(std::string_view name, int record, int level = 1) {
@@ -87,6 +89,11 @@ protected:
     static void PutShipUnder(float x) { Ship().SetPosition({std::clamp(x, -5.0f, 5.0f), GameManager::CameraPosition().y - 6, 0}); }
 
     Ref<Boss> boss;
+    /// In the last frame.
+    bool wasShipHurt = false;
+
+private:
+    bool m_IsUnarmed = false;
 };
 
 }  // namespace q7

@@ -216,7 +216,7 @@ TEST_F(BossRulesTest, StagedHullsIgnoreHitsThatNeedNoCollider) {
     EXPECT_EQ(boss->m_HP, boss->m_MaxHp);
 }
 
-TEST_F(BossRulesTest, BeamsWarnFirstAndAreHarmlessDuringThePause) {
+TEST_F(BossRulesTest, BeamsAreHarmlessDuringThePauseAndEndWithTheirGun) {
     struct Beam {
         std::string_view boss;
         int record;
@@ -235,13 +235,13 @@ TEST_F(BossRulesTest, BeamsWarnFirstAndAreHarmlessDuringThePause) {
         int streak = 0;
         const auto isBurning = [&] {
             PutShipUnder(Gun(beam.gun).Position().x);
-            streak = std::exchange(Ship().m_HP, kShipHp) < kShipHp ? streak + 1 : 0;
+            streak = wasShipHurt ? streak + 1 : 0;
             return streak >= 8;
         };
         ASSERT_TRUE(WaitUntil(isBurning, 30));
         GameManager::Instance()->IsPause = true;
-        Wait(0.3f);
-        EXPECT_EQ(Ship().m_HP, kShipHp);
+        streak = 0;
+        EXPECT_FALSE(WaitUntil(isBurning, 0.3f));
         GameManager::Instance()->IsPause = false;
         Kill({beam.gun});
         streak = 0;
