@@ -4,40 +4,44 @@
 namespace q7 {
 namespace {
 
-class BossPatternTest : public BossArena {
-protected:
-    /// One shot of a lone gun with the weapon record 601 (40 bullets): how many bullets it fired, or -1 if it never ended.
-    int BulletsOfOneShot(std::string_view pattern, std::string_view fields) {
-        const std::string name = fmt::format("Probe{}", ++m_Probes);
-        OverrideAsset("templates/" + name + ".json", fmt::format(R"({{
-            "extends": "bosses/kit/BossGun", "with": {{ "pattern": "{0}", "kind": "twin", "accent": "ice" }},
-            "components": {{ "{0}": {{ "m_FireRate": 0.01, {1} }} }} }})", pattern, fields));
-        const Ref<MainPart> gun = Template::Get(name).Instantiate<MainPart>(boss);
-        gun->init(601, 1, 1, 0, 0, boss, true);
+using BossPatternTest = BossArena;
+
+TEST_F(BossPatternTest, ShotsFireTheirCountsAndEndEvenWithFaultyData) {
+    constexpr int kFortyBullets = 601;
+    struct Shot {
+        std::string_view pattern, fields;
+        int bullets;
+        std::string_view error;
+    };
+    const Shot shots[] = {
+        {"Boss6_ShotPaternWeapon5", R"("_Pos": "@Tubes/*")", 80},
+        {"Boss6_ShotPatern1Weapon1", R"("GunTransform": "@Tubes/*", "m_TotalWave": 2)", 160},
+        {"Boss6_ShotPatern2Weapon1", R"("GunTransform": "@Muzzle", "_totalWay": 2)", 80},
+        {"Boos7ShotPatern4", R"("_GunPos": "@Tubes/*")", 2, "cuts its volley short"},
+        {"Boss6_ShotPatern2Weapon1", R"("GunTransform": "@Muzzle", "_SpiralWayNum": 0)", 0, "at least one arm"},
+    };
+    constexpr std::string_view kGun = R"({{
+        "extends": "bosses/kit/BossGun", "with": {{ "pattern": "{0}", "kind": "twin", "accent": "ice" }},
+        "components": {{ "{0}": {{ "m_FireRate": 0.01, {1} }} }} }})";
+    for (const Shot& shot : shots) {
+        OverrideAsset(fmt::format("templates/Probe{}.json", &shot - shots),
+                      fmt::format(kGun, shot.pattern, shot.fields));
+    }
+    EnterUnarmed();
+    Spawn("Boss3_Mini", 23);
+
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.fields);
+        const Ref<MainPart> gun = Template::Get(fmt::format("Probe{}", &shot - shots)).Instantiate<MainPart>(boss);
+        gun->init(kFortyBullets, 1, 1, 0, 0, boss, true);
         gun->ConfigBulletInfo();
         int bullets = 0;
         gun->m_ShootPattern->onBulletAppearCallback.Add({gun, [&bullets] { ++bullets; }});
         gun->Fire();
-        const bool ended = WaitUntil([gun] { return gun->IsFinishedShoot; }, 10);
-        gun->m_ShootPattern->ClearAllEvent();
-        return ended ? bullets : -1;
+        ASSERT_TRUE(WaitUntil([gun] { return gun->IsFinishedShoot; }, 10));
+        EXPECT_EQ(bullets, shot.bullets);
+        if (!shot.error.empty()) ExpectError(shot.error);
     }
-
-private:
-    int m_Probes = 0;
-};
-
-TEST_F(BossPatternTest, ShotsFireTheirCountsAndEndEvenWithFaultyData) {
-    EnterUnarmed();
-    Spawn("Boss3_Mini", 23);
-    EXPECT_EQ(BulletsOfOneShot("Boss6_ShotPaternWeapon5", R"("_Pos": "@Tubes/*")"), 80);
-    EXPECT_EQ(BulletsOfOneShot("Boss6_ShotPatern1Weapon1", R"("GunTransform": "@Tubes/*", "m_TotalWave": 2)"), 160);
-    EXPECT_EQ(BulletsOfOneShot("Boss6_ShotPatern2Weapon1", R"("GunTransform": "@Muzzle", "_totalWay": 2)"), 80);
-
-    EXPECT_EQ(BulletsOfOneShot("Boos7ShotPatern4", R"("_GunPos": "@Tubes/*")"), 2);
-    ExpectError("cuts its volley short");
-    EXPECT_EQ(BulletsOfOneShot("Boss6_ShotPatern2Weapon1", R"("GunTransform": "@Muzzle", "_SpiralWayNum": 0)"), 0);
-    ExpectError("at least one arm");
 }
 
 TEST_F(BossPatternTest, ShotsDoNotPileUpReactions) {
