@@ -2,6 +2,7 @@
 #include "services/ServicesTest.h"
 #include "services/ads/AdsAll.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/AdsNetwork.h"
 
 namespace q7 {
 namespace {
@@ -111,6 +112,20 @@ TEST_F(Ads, ThePlaceholderVideoStopsTimeAndPaysOnlyWhenSatThrough) {
     Play("wait 0.4");
     EXPECT_EQ(outcomes, "--+");
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Ads, OtherPlaceholdersAppearOnlyWhenSwitchedOn) {
+    usesStandIns = true;
+    for (const bool switchedOn : {false, true}) {
+        fakes.files->Write("/services.json", switchedOn ? R"({"placeholderBanner": true, "placeholderInterstitial": true})" : "{broken");
+        Restart();
+        AdsNetwork::Instance()->ShowBaner();
+        EXPECT_EQ(bool(Scenes::Find("PlaceholderBanner")), switchedOn);
+        EXPECT_EQ(RequestAfter(60), switchedOn ? "AdsNetwork" : "NoAds_HasWify");
+    }
+    Play("tap CloseAd\nwait 0.2");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_THAT(fakes.http->requested, testing::IsEmpty()) << "the game as shipped contacts nobody";
 }
 
 }  // namespace

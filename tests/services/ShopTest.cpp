@@ -1,4 +1,5 @@
 // The shop, the offers and the VIP ladder, by touch and through the on-screen stand-ins.
+#include "core/flow/GameManager.h"
 #include "data/catalogue/GameData.h"
 #include "engine/ui/Button.h"
 #include "services/ServicesTest.h"
@@ -227,6 +228,39 @@ TEST_F(Shop, TheVideoOfferPaysBothRewardsAndClosesByItself) {
     EXPECT_TRUE(IsOpen(UIID::REWARD_VIDEO)) << "the video's five seconds do not count";
     Wait(4);
     EXPECT_FALSE(IsOpen(UIID::REWARD_VIDEO));
+}
+
+using FirstLaunch = ServicesTest;
+
+TEST_F(FirstLaunch, TheShopBehindTheFirstResultSellsAStarterPack) {
+    usesStandIns = true;
+    Boot();
+    Play("wait 1.5\ntap 540 960\nuntil scene Level_Scene\nwait 2");
+    GameManager::Instance()->Win();
+    Play(R"(until screen RESULT
+            wait 5
+            tap Shop
+            until screen Tutorial
+            wait 4
+            tap Anywhere
+            wait 0.3
+            tap Anywhere
+            wait 1
+            tap Ship1/UpgradeGold
+            wait 1
+            tap ShopTab
+            wait 1
+            tap PackTab
+            wait 0.3
+            tap ViewPack
+            wait 0.6
+            tap BuyStarter
+            wait 0.3
+            tap ConfirmPurchase
+            wait 1)");
+    EXPECT_EQ(Profile().GetGem(), 500);
+    EXPECT_TRUE(AdsAll::AreInterstitialsRemoved());
+    EXPECT_EQ(GUIManager::Instance()->GetCurrentPopup()->ID(), UIID::InApp);
 }
 
 }  // namespace

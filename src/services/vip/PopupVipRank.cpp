@@ -19,6 +19,7 @@ constexpr int kTopRank = 10;
 constexpr size_t kCells = 3;
 constexpr Color kLockedText = Color::Hex(0xff7a6a);
 constexpr Color kReachedText = Color::Hex(0xffd75e);
+constexpr Color kTextOnGreen = Color::Hex(0x06300f);
 
 enum ClaimState { kClaimable, kLocked, kClaimed };
 
@@ -142,6 +143,7 @@ void PopupVipRank::ShowClaimButton() {
     const ClaimState state = StateOf(m_CurrentVip);
     m_ButtonClaim->GetComponent<Image>()->sprite = m_ButtonSprites[state];
     m_LabelClaimText->SetText(GameText(state == kClaimed ? 186 : 150));
+    m_LabelClaimText->color = state == kClaimable ? kTextOnGreen : kWhite;
     m_ImageClaimed->SetActive(state == kClaimed);
     m_ButtonClaim->clicked.Clear();
     if (state == kClaimable) {
