@@ -27,6 +27,8 @@ public:
     void Wait(float seconds);
     /// False if the time ran out first.
     bool WaitUntil(const std::function<bool()>& condition, float seconds);
+    /// Gets to the bare main menu by input alone, unlike `menu`. False if that cannot be done.
+    bool FindWayHome();
     /// One line of JSON.
     static std::string State();
 
@@ -43,6 +45,13 @@ public:
 private:
     class Arguments;
     class ShiftedClock;
+    struct Touchable {
+        std::string name;
+        Vec2 point;
+    };
+
+    /// The widgets that a finger can press now.
+    static std::vector<Touchable> Touchables();
 
     void Execute(Arguments& line);
     void Require(const std::function<bool()>& condition, std::string_view what, float seconds = 60);
