@@ -35,3 +35,6 @@ add_executable(bench ${bench_sources})
 use_project_options(bench)
 target_link_libraries(bench PRIVATE q7_playtest box2d::box2d ${BENCHMARK_MAIN} ${BENCHMARK})
 add_dependencies(bench assets)
+
+# The engine's own tests look behind its interfaces.
+target_link_libraries(engine_tests PRIVATE engine_libraries)
