@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "combat/ship/Fighter.h"
+#include "core/flow/GameManager.h"
 #include "data/catalogue/GameData.h"
 #include "data/profile/ProfileManager.h"
 #include "services/ads/AdsAll.h"
@@ -59,6 +61,15 @@ TEST_F(EconomyTest, EveryProductOnSaleCanBeBoughtAndIsSaved) {
     EXPECT_EQ(saved->GetMaxLife(), 20);
     EXPECT_EQ(saved->GetMaxCarriableSuperBoom(), 3);
     EXPECT_EQ(saved->GetDailyQuests().size(), 5u);
+}
+
+TEST_F(EconomyTest, PermanentDoubleGoldPaysEveryCoinTwice) {
+    Buy(ProductID("doublegold"));
+    Play("level 1\nwait 1");
+    GameManager& game = *GameManager::Instance();
+    game.DropGold(7, game.GetFighter()->Position(), kUp);
+    ASSERT_TRUE(WaitUntil([] { return Profile().GetInStageGoldEarn() > 0; }, 10));
+    EXPECT_EQ(Profile().GetInStageGoldEarn(), 14);
 }
 
 TEST_F(EconomyTest, StarterPackContentsComeOnce) {

@@ -9,6 +9,7 @@
 #include "data/profile/ProfileManager.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Arguments.h"
+#include "progression/screens/PanelMainQuest.h"
 
 namespace q7 {
 namespace {
@@ -81,6 +82,11 @@ void Playtest::GoToMenu() {
         if (closed == kMaxPopups) throw std::runtime_error("a popup does not close");
         PressBack();
         Wait(1);
+    }
+    const auto drawer = GUIManager::Instance()->GetUICanvasByID<PanelMainQuest>(UIID::MAIN_QUEST);
+    if (drawer->IsOpen()) {
+        drawer->OnCloseMainQuest();
+        Wait(0.5f);
     }
 }
 

@@ -244,7 +244,9 @@ void Fighter::OnGetItem(Ref<SceneObject> itemObject) {
 
 void Fighter::CollectGold(int amount) {
     if (!IsMainPlayer) return;
-    if (GameManager::Instance()->IsUsingPreBooster(PreBoosterType::DOUBLE_COIN)) amount *= 2;
+    const int worth = amount;
+    if (GameManager::Instance()->IsUsingPreBooster(PreBoosterType::DOUBLE_COIN)) amount += worth;
+    if (Profile().IsHasDoubleGoldEver()) amount += worth;
     Profile().AddGoldEarn(amount);
     ProfileManager::Instance()->AddGold(amount, CURRENCY_CHANNEL::NONE, true);
 }
