@@ -11,6 +11,7 @@
 #include "core/flow/GameManager.h"
 #include "engine/platform/Fakes.h"
 #include "playtest/Playtest.h"
+#include "services/ads/AdsAll.h"
 
 namespace {
 
@@ -74,6 +75,8 @@ private:
 
 void SetStage() {
     const Ref<GameManager> game = GameManager::Instance();
+    // An ad is requested every half minute, which allocates and is no part of the battle.
+    AdsAll::SetRemoveAds(true);
     game->m_CameraController->m_Speed = 0;
     for (const Ref<SceneObject>& spawner : game->m_MapGroup->Self().Children()) spawner->SetActive(false);
     game->GetFighter()->StopFire();
