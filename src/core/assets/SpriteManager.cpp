@@ -17,12 +17,14 @@ T ForWorld(const std::vector<T>& list, int world) {
 
 }  // namespace
 
-Ref<SpriteManager> SpriteManager::Instance() { return instance; }
+Ref<SpriteManager> SpriteManager::Instance() {
+    return instance;
+}
 
 void SpriteManager::Describe(Fields& fields) {
     fields("m_BulletFolder", m_BulletFolder);
-    fields("m_BattleTemplateFolders", m_BattleTemplateFolders);
-    fields("m_BattleArtFolders", m_BattleArtFolders);
+    fields("m_BattleAssets", m_BattleAssets);
+    fields("m_EndlessAssets", m_EndlessAssets);
     fields("m_MapPrefabs", m_MapPrefabs);
     fields("m_CloudTextures", m_CloudTextures);
     fields("m_RainEffectPrefab", m_RainEffectPrefab);
@@ -45,13 +47,21 @@ Template SpriteManager::GetBulletPrefab(std::string_view name) const {
     return found == m_BulletPrefabs.end() ? Template() : found->second;
 }
 
-Sprite SpriteManager::GetCloudTexture(int world) const { return ForWorld(m_CloudTextures, world); }
+Sprite SpriteManager::GetCloudTexture(int world) const {
+    return ForWorld(m_CloudTextures, world);
+}
 
-Template SpriteManager::GetMapPrefab(int world) const { return ForWorld(m_MapPrefabs, world); }
+Template SpriteManager::GetMapPrefab(int world) const {
+    return ForWorld(m_MapPrefabs, world);
+}
 
-bool SpriteManager::HasPool(std::string_view name) const { return SimplePool::IsHasPool(name); }
+bool SpriteManager::HasPool(std::string_view name) const {
+    return SimplePool::IsHasPool(name);
+}
 
-void SpriteManager::CreatePool(std::string_view name, Template prefab, int amount) { SimplePool::Preload(prefab, amount, name); }
+void SpriteManager::CreatePool(std::string_view name, Template prefab, int amount) {
+    SimplePool::Preload(prefab, amount, name);
+}
 
 Ref<SceneObject> SpriteManager::SpawnPool(std::string_view name) {
     if (const Ref<SceneObject> object = SimplePool::Spawn(name)) return object;
@@ -59,11 +69,17 @@ Ref<SceneObject> SpriteManager::SpawnPool(std::string_view name) {
     return SimplePool::Spawn(name);
 }
 
-void SpriteManager::DespawnPool(ObjectArg object) { SimplePool::Despawn(object); }
+void SpriteManager::DespawnPool(ObjectArg object) {
+    SimplePool::Despawn(object);
+}
 
-void SpriteManager::ReleasePools(std::string_view name) { SimplePool::Release(name); }
+void SpriteManager::ReleasePools(std::string_view name) {
+    SimplePool::Release(name);
+}
 
-void SpriteManager::ClearPools() { SimplePool::Release(); }
+void SpriteManager::ClearPools() {
+    SimplePool::Release();
+}
 
 Ref<SceneObject> SpriteManager::GetNormalBullet(Vec3 position, ObjectArg parent) {
     const Ref<SceneObject> bullet = SpawnPool("Bullet_1");
@@ -75,9 +91,14 @@ Ref<SceneObject> SpriteManager::GetNormalBullet(Vec3 position, ObjectArg parent)
     return bullet;
 }
 
-void SpriteManager::PreloadBattle() const {
-    for (const std::string& folder : m_BattleArtFolders) Assets::PreloadArt(folder);
-    for (const std::string& folder : m_BattleTemplateFolders) {
+void SpriteManager::AssetFolders::Describe(Fields& fields) {
+    fields("templates", templates);
+    fields("art", art);
+}
+
+void SpriteManager::AssetFolders::Preload() const {
+    for (const std::string& folder : art) Assets::PreloadArt(folder);
+    for (const std::string& folder : templates) {
         for (const Template& prefab : Template::InFolder(folder)) {
             if (!prefab.IsAbstract()) prefab.Preload();
         }

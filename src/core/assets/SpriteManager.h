@@ -42,18 +42,26 @@ public:
     Ref<SceneObject> GetNormalBullet(Vec3 position, ObjectArg parent = nullptr);
 
     /// Loads whatever any fight may ask for by name, so that nothing is read or decoded in the middle of one.
-    void PreloadBattle() const;
+    void PreloadBattle() const { m_BattleAssets.Preload(); }
+    /// In addition, for the modes that may bring any wave, world or boss.
+    void PreloadEndless() const { m_EndlessAssets.Preload(); }
 
     Template m_RainEffectPrefab;
     Template m_SuperBoomPrefab;
     Template m_MagnetSkeletonPrefab;
 
 private:
+    struct AssetFolders {
+        void Describe(Fields& fields);
+        void Preload() const;
+
+        std::vector<std::string> templates, art;
+    };
+
     std::vector<Template> m_MapPrefabs;
     std::vector<Sprite> m_CloudTextures;
     std::string m_BulletFolder;
-    std::vector<std::string> m_BattleTemplateFolders;
-    std::vector<std::string> m_BattleArtFolders;
+    AssetFolders m_BattleAssets, m_EndlessAssets;
     StringMap<Template> m_BulletPrefabs;
 };
 

@@ -1,5 +1,3 @@
-#include "core/flow/GameManager.h"
-
 #include "battle/hud/HpBarManager.h"
 #include "battle/items/ItemType.h"
 #include "battle/spawners/MapGroup.h"
@@ -7,6 +5,7 @@
 #include "core/assets/SpriteManager.h"
 #include "core/audio/SoundManager.h"
 #include "core/flow/CameraController.h"
+#include "core/flow/GameManager.h"
 #include "core/flow/WinDetectingCollider.h"
 #include "core/hooks/AnalyticsManager.h"
 #include "core/ui/GUIManager.h"
@@ -33,11 +32,11 @@ struct PoolSize {
 // What every game needs; each mode adds its own.
 constexpr PoolSize kBulletPools[] = {
     {"BulletExplode", 5}, {"Bullet_12", 10}, {"BulletMS4", 10}, {"Bullet_1", 50}, {"Bullet_3", 10},
-    {"Bullet_4", 12}, {"Bullet_5", 12}, {"Bullet_6", 10}, {"Bullet_7", 10}, {"BulletRing", 5},
+    {"Bullet_4", 12},     {"Bullet_5", 12},  {"Bullet_6", 10},  {"Bullet_7", 10}, {"BulletRing", 5},
 };
 constexpr PoolSize kObjectPools[] = {
-    {"PowerBoosterItem", 3}, {"EnemyMini", 20}, {"Explosion_1", 10}, {"Explosion_8", 10},
-    {"Explosion_9", 3}, {"EffectSpark", 20}, {"PartItem", 5}, {"MiscItem", 20},
+    {"PowerBoosterItem", 3}, {"EnemyMini", 20},   {"Explosion_1", 10}, {"Explosion_8", 10},
+    {"Explosion_9", 3},      {"EffectSpark", 20}, {"PartItem", 5},     {"MiscItem", 20},
 };
 
 struct EnemyBullet {
@@ -46,8 +45,9 @@ struct EnemyBullet {
 };
 
 constexpr EnemyBullet kEnemyBullets[] = {
-    {111, {"Bullet_116", 4}}, {122, {"Bullet_116", 4}}, {112, {"Bullet_112", 12}}, {130, {"Bullet_112", 12}},
-    {113, {"Bullet_2", 5}}, {126, {"Bullet_2", 5}}, {115, {"Bullet_6", 12}}, {120, {"Bullet_8", 5}}, {127, {"Bullet_8", 5}},
+    {111, {"Bullet_116", 4}},  {122, {"Bullet_116", 4}}, {112, {"Bullet_112", 12}},
+    {130, {"Bullet_112", 12}}, {113, {"Bullet_2", 5}},   {126, {"Bullet_2", 5}},
+    {115, {"Bullet_6", 12}},   {120, {"Bullet_8", 5}},   {127, {"Bullet_8", 5}},
 };
 
 void PoolBullets(std::string_view name, int amount) {
@@ -60,7 +60,9 @@ void PoolObjects(std::string_view name, int amount) {
     sprites.CreatePool(name, sprites.GetPrefabByName(name), amount);
 }
 
-bool HasShipSkill(int shipID) { return Profile().GetSpecialSkillByMainShipID(shipID) != nullptr; }
+bool HasShipSkill(int shipID) {
+    return Profile().GetSpecialSkillByMainShipID(shipID) != nullptr;
+}
 
 void InitCommonObjects() {
     for (const auto& [name, amount] : kBulletPools) PoolBullets(name, amount);
@@ -106,9 +108,13 @@ void PrepareLoadout(PlayMode mode) {
 
 }  // namespace
 
-PlayMode GameManager::GetCurrentPlayMode() const { return Profile().GetCurrentPlayMode(); }
+PlayMode GameManager::GetCurrentPlayMode() const {
+    return Profile().GetCurrentPlayMode();
+}
 
-GameMode GameManager::GetCurrentGameMode() const { return Profile().GetCurrentGameMode(); }
+GameMode GameManager::GetCurrentGameMode() const {
+    return Profile().GetCurrentGameMode();
+}
 
 void GameManager::StartGame() {
     ProfileManager& profiles = *ProfileManager::Instance();
@@ -212,6 +218,7 @@ void GameManager::SetupCampaignMode() {
 
 void GameManager::SetupEndlessMode() {
     m_TotalPassedWave = 0;
+    SpriteManager::Instance()->PreloadEndless();
     InitEndlessObjects();
     SetupDrops(35, 30);
     m_AnalyticsManager->LogEventEndless();
@@ -219,7 +226,10 @@ void GameManager::SetupEndlessMode() {
 
 void GameManager::SetupDrops(int boosterWeight, int nothingWeight) {
     m_ChanceDropFromMediumTable.SetPercent(true, false, m_MaxMediumDropRate);
-    m_ChanceDropTable = {{ItemType::SUPER_BOOSTER, 10}, {ItemType::FIGHER_PART, 25}, {ItemType::POWER_BOOSTER, boosterWeight}, {ItemType::MISC, nothingWeight}};
+    m_ChanceDropTable = {{ItemType::SUPER_BOOSTER, 10},
+                         {ItemType::FIGHER_PART, 25},
+                         {ItemType::POWER_BOOSTER, boosterWeight},
+                         {ItemType::MISC, nothingWeight}};
 }
 
 void GameManager::InitCampaignObjects() {
@@ -241,7 +251,8 @@ void GameManager::InitEndlessObjects() {
     constexpr int kHomingEnemy = 179;
     InitCommonObjects();
     PoolObjects("AoeExplosionEffect", 10);
-    if (HasShipSkill(2) || HasShipSkill(5) || (m_MapGroup && m_MapGroup->IsHasEnemy(kHomingEnemy))) PoolBullets("Bullet_10", 10);
+    if (HasShipSkill(2) || HasShipSkill(5) || (m_MapGroup && m_MapGroup->IsHasEnemy(kHomingEnemy)))
+        PoolBullets("Bullet_10", 10);
     if (HasShipSkill(4)) PoolBullets("Bullet_11", 10);
     if (Profile().GetSkillByID(kExplosionSkill)) PoolObjects("SpecialExplosionFx", 10);
 }
@@ -252,7 +263,9 @@ void GameManager::InitBulletByEnemyID(int enemyID, int amount) {
     if (!SpriteManager::Instance()->HasPool(name)) PoolBullets(name, amount);
 }
 
-const GameManager::EnemyHpBonus& GameManager::GetEnemyHpConfigs(GameMode mode) const { return kEnemyHpConfig.at(static_cast<size_t>(mode)); }
+const GameManager::EnemyHpBonus& GameManager::GetEnemyHpConfigs(GameMode mode) const {
+    return kEnemyHpConfig.at(static_cast<size_t>(mode));
+}
 
 double GameManager::GetEnemyHPConfig(EnemyType type, GameMode mode) const {
     const EnemyHpBonus& bonus = GetEnemyHpConfigs(mode);

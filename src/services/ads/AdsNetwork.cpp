@@ -26,6 +26,9 @@ Ref<AdsNetwork> AdsNetwork::Instance() {
 
 void AdsNetwork::OnCreate() {
     instance = this;
+    for (const char* key : {"interstitialUnit", "interstitialEcpmUnit", "interstitialMaxEcpmUnit"}) {
+        m_InterstitialUnits[key] = Platform::Service(key);
+    }
 }
 
 void AdsNetwork::OnFirstFrame() {
@@ -46,7 +49,7 @@ void AdsNetwork::HideBaner() {
 
 void AdsNetwork::LoadInterstitial(std::string_view unitKey) {
     Log::Debug("Requesting {}", unitKey);
-    Platform::Ads().Load(AdKind::Interstitial, Platform::Service(unitKey), TargetedRequest());
+    Platform::Ads().Load(AdKind::Interstitial, m_InterstitialUnits.at(std::string(unitKey)), TargetedRequest());
 }
 
 bool AdsNetwork::CheckInsterstitialAvailable() const {

@@ -1,6 +1,7 @@
 /// The game's side of the ad network: one banner, one interstitial at a time and one rewarded video.
 #pragma once
 
+#include "engine/base/Strings.h"
 #include "engine/scene/Component.h"
 
 namespace q7 {
@@ -36,6 +37,8 @@ private:
     void OnBannerEvent(AdEvent event);
     void OnVideoEvent(AdEvent event);
 
+    /// By key. Read once, as interstitials are requested in the middle of fights too.
+    StringMap<std::string> m_InterstitialUnits;
     bool _isReceiveReward = false;
     Callback m_WatchVideoSuccessCallback;
     Callback m_WatchVideoFailCallback;
