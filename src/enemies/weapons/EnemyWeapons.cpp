@@ -68,6 +68,14 @@ void WeaponEnemyShield::init(int id, int level, int rank, float value1, float va
     if (m_ShieldParticles) m_ShieldParticles->Play();
 }
 
+void WeaponEnemyShield::OnContactEnter(Collider& other) {
+    if (m_Owner) m_Owner->OnContactEnter(other);
+}
+
+void WeaponEnemyShield::OnContactExit(Collider& other) {
+    if (m_Owner) m_Owner->OnContactExit(other);
+}
+
 void WeaponEnemyShield::Destroy() {
     MainPart::Destroy();
     if (m_PartSprite) m_PartSprite->ShowImage(false);

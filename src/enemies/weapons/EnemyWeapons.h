@@ -81,6 +81,9 @@ public:
     void Describe(Fields& fields) override;
     void init(int id, int level, int rank, float value1, float value2, Ref<Character> owner, bool isFixedPosition) override;
     void Fire() override {}
+    /// The owner's collider is off while the shield holds, so it learns of the borders from here.
+    void OnContactEnter(Collider& other) override;
+    void OnContactExit(Collider& other) override;
     void Destroy() override;
 
 private:
