@@ -23,7 +23,8 @@ protected:
 
     /// A bullet gets well below its shooter, or a beam is lit.
     bool Attacks(Enemy& enemy) {
-        if (enemy.m_CharacterInfoID == 119) return Within(1, [&] { return enemy.m_MainParts[0]->m_CurrentReloadTime > 0.1f; });
+        if (enemy.m_CharacterInfoID == 119)
+            return Within(1, [&] { return enemy.m_MainParts[0]->m_CurrentReloadTime > 0.1f; });
         if (enemy.m_CharacterInfoID == 121 || enemy.m_CharacterInfoID == 123) {
             return Within(10, [&] { return !enemy.m_MainParts[0]->IsFinishedShoot; });
         }
@@ -84,10 +85,16 @@ TEST_F(Roster, EveryKindLeavesUnpaidWhenNobodyShoots) {
     const double score = Game().GetCurrentScores();
     std::vector<Ref<Enemy>> enemies;
     for (const int id : Kinds()) enemies.push_back(Spawn(id, id == 122 ? 6.0f : 11.0f));
-    Within(40, [] {
+    const auto allGone = [] {
         ClearBullets();
         return RegisteredEnemies() == 0;
-    });
+    };
+    Within(35, allGone);
+    // A cannon shot that ends as an Enemy125 leaves puts it back on its path, until it is ordered out.
+    for (const Ref<Enemy>& enemy : enemies) {
+        if (enemy->m_CharacterInfoID == 125 && !enemy->IsDeactive) enemy->MoveOut();
+    }
+    Within(5, allGone);
     for (const Ref<Enemy>& enemy : enemies) EXPECT_TRUE(enemy->IsDeactive) << enemy->m_CharacterInfoID;
     EXPECT_EQ(RegisteredEnemies(), 0);
     EXPECT_EQ(Game().GetCurrentScores(), score);
@@ -153,9 +160,11 @@ TEST_F(Roster, VolleysComeInTheirOrderAndAtTheirPace) {
 
         std::map<int, std::string> firedInFrame;
         for (size_t i = 0; i < enemy->m_MainParts.size(); ++i) {
-            enemy->m_MainParts[i]->onStartShootEvent.Add({enemy, [&, i] { firedInFrame[Time::FrameCount()] += std::to_string(i); }});
+            enemy->m_MainParts[i]->onStartShootEvent.Add(
+                {enemy, [&, i] { firedInFrame[Time::FrameCount()] += std::to_string(i); }});
         }
-        const size_t wanted = sequence.order == Order::Random ? 5 * sequence.volleys.size() : sequence.volleys.size() + 2;
+        const size_t wanted =
+            sequence.order == Order::Random ? 5 * sequence.volleys.size() : sequence.volleys.size() + 2;
         ASSERT_TRUE(Within(90, [&] {
             ClearBullets();
             return firedInFrame.size() > wanted;
@@ -164,13 +173,17 @@ TEST_F(Roster, VolleysComeInTheirOrderAndAtTheirPace) {
         std::set<std::string> seen;
         size_t turn = 0;
         for (auto shot = firedInFrame.begin(); std::next(shot) != firedInFrame.end(); ++shot, ++turn) {
-            const auto volley = sequence.order == Order::InTurn ? sequence.volleys.begin() + std::ptrdiff_t(turn % sequence.volleys.size())
-                                                                : std::ranges::find(sequence.volleys, shot->second, &Volley::weapons);
-            ASSERT_TRUE(volley != sequence.volleys.end() && volley->weapons == shot->second) << turn << ": " << shot->second;
+            const auto volley = sequence.order == Order::InTurn
+                                    ? sequence.volleys.begin() + std::ptrdiff_t(turn % sequence.volleys.size())
+                                    : std::ranges::find(sequence.volleys, shot->second, &Volley::weapons);
+            ASSERT_TRUE(volley != sequence.volleys.end() && volley->weapons == shot->second)
+                << turn << ": " << shot->second;
             seen.insert(shot->second);
-            const float interval = volley->interval == kNoInterval ? 0 : enemy->m_MainParts[volley->interval]->GetAttackSpeed();
+            const float interval =
+                volley->interval == kNoInterval ? 0 : enemy->m_MainParts[volley->interval]->GetAttackSpeed();
             const float gap = static_cast<float>(std::next(shot)->first - shot->first) * Time::kStep;
-            EXPECT_NEAR(gap, interval + volley->extra + sequence.slack / 2, 0.08f + sequence.slack / 2) << "after " << shot->second;
+            EXPECT_NEAR(gap, interval + volley->extra + sequence.slack / 2, 0.08f + sequence.slack / 2)
+                << "after " << shot->second;
         }
         for (const Volley& volley : sequence.volleys) EXPECT_TRUE(seen.contains(volley.weapons)) << volley.weapons;
         enemy->Execute();
