@@ -4,6 +4,7 @@
 #include "bosses/classic/Boss3.h"
 #include "bosses/staged/Boss7.h"
 #include "core/entities/IngameEntityManager.h"
+#include "data/catalogue/GameData.h"
 #include "data/profile/PlayerProfile.h"
 #include "enemies/Enemy121.h"
 #include "engine/physics/Collider.h"
@@ -208,6 +209,17 @@ TEST_F(BossRulesTest, Boss7LeavesOnlyItsCoreBehindAndPaysNothing) {
     ASSERT_EQ(Scenes::FindComponents<Boss7_Weapon5>().size(), 1u);
     EXPECT_EQ(IngameEntityManager::Instance()->Count(IngameType::ENEMY), 1);
     EXPECT_LE(Scenes::FindComponents<HPBar>().size(), 1u);
+}
+
+TEST_F(BossRulesTest, MissingRecordsAreReportedAndTheLevelCanStillBeWon) {
+    std::ranges::find(Catalogue().m_EnemyInfoList, 154, &CharacterInfo::id)->id = -1;
+    std::ranges::find(Catalogue().m_MainPartInfoList, 622, &PartInfo::id)->id = -1;
+    Arrive("Boss7", 7);
+    ExpectError("weapon");
+    Wait(6);
+    Kill({"Wave1", "Wave2", "Aimer1", "Aimer2", "Launcher1", "Launcher2"});
+    Play("until won 20");
+    ExpectError("no record 154");
 }
 
 TEST_F(BossRulesTest, StagedHullsIgnoreHitsThatNeedNoCollider) {
