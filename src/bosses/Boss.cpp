@@ -47,6 +47,15 @@ void Boss::Init() {
     if (m_ExplosionPositionParent) m_ExplosionPositions = m_ExplosionPositionParent->Children();
 }
 
+void Boss::InitWeaponPart(const std::vector<const PartInfo*>& parts, int level) {
+    Enemy::InitWeaponPart(parts, level);
+    for (const Ref<MainPart>& part : m_MainParts) {
+        if (!part || part->m_PartInfo) continue;
+        Log::Error("{} has no weapon record", part->Self().FullName());
+        part->m_Owner = this;
+    }
+}
+
 void Boss::Reset() {
     for (const Ref<MainPart>& part : Self().GetComponentsInChildren<MainPart>(true)) {
         Tween::KillAll(part);

@@ -14,6 +14,8 @@ public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void Init() override;
+    /// A part without a record is reported. It never fires, but can still be destroyed.
+    void InitWeaponPart(const std::vector<const PartInfo*>& parts, int level) override;
     /// Also takes the weapon parts that are still targets out of the fight, without drops.
     void Reset() override;
 

@@ -184,6 +184,7 @@ TEST_F(BossRulesTest, Boss5TransformsOnceWhateverHitsItsHull) {
     };
     ASSERT_TRUE(WaitUntil(opensUnderFire, 2.1f));
     EXPECT_LT(SecondsToShot("Sweeper1"), 10);
+    EXPECT_TRUE(WaitUntil([this] { return Gun("Sweeper1").IsFinishedShoot; }, 5));
     Kill({"Sweeper1", "Sweeper2", "Sweeper3", "Sweeper4", "Cross"});
     pressM();
     EXPECT_TRUE(WaitUntil([this] { return !boss; }, 4.1f));

@@ -37,7 +37,7 @@ void Boss10::RotatingGroup::RunInTurn() {
     for (const PartList& set : sets) {
         const Ref<MainPart>& gun = set[turn % set.size()];
         if (&set == &sets.front()) period = gun->GetAttackSpeed();
-        if (!set.front()->IsDestroyed()) gun->Fire();
+        if (gun->IsReady && !set.front()->IsDestroyed()) gun->Fire();
     }
     ++turn;
 }

@@ -17,7 +17,7 @@ void GunGroup::Tick() {
 void GunGroup::Fire() {
     timer = 0;
     for (const Ref<StagedPart>& gun : guns) {
-        if (!gun->IsDestroyed()) gun->Fire();
+        if (gun->IsReady && !gun->IsDestroyed()) gun->Fire();
     }
 }
 

@@ -151,6 +151,7 @@ int MainPart::GetBulletAmount() {
 }
 
 float MainPart::GetAttackSpeed() {
+    if (!m_PartInfo) return kEnemyAttackLimit;
     return m_PartInfo->GetAttackSpeedByLevel(m_Level, m_Owner->m_IngameType, kEnemyAttackLimit);
 }
 
@@ -216,7 +217,7 @@ void MainPart::Fire() {
     Reload();
     DoStartShootEvent();
     StopPrefireEffect();
-    if (m_ShootPattern) m_ShootPattern->Shoot();
+    if (m_ShootPattern && m_PartInfo) m_ShootPattern->Shoot();
 }
 
 // Being a target
