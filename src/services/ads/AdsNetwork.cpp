@@ -26,8 +26,8 @@ Ref<AdsNetwork> AdsNetwork::Instance() {
 
 void AdsNetwork::OnCreate() {
     instance = this;
-    for (const char* key : {"interstitialUnit", "interstitialEcpmUnit", "interstitialMaxEcpmUnit"}) {
-        m_InterstitialUnits[key] = Platform::Service(key);
+    for (const char* key : {"interstitialUnit", "interstitialEcpmUnit", "interstitialMaxEcpmUnit", "videoUnit"}) {
+        m_UnitIds[key] = Platform::Service(key);
     }
 }
 
@@ -49,7 +49,7 @@ void AdsNetwork::HideBaner() {
 
 void AdsNetwork::LoadInterstitial(std::string_view unitKey) {
     Log::Debug("Requesting {}", unitKey);
-    Platform::Ads().Load(AdKind::Interstitial, m_InterstitialUnits.at(std::string(unitKey)), TargetedRequest());
+    Platform::Ads().Load(AdKind::Interstitial, m_UnitIds.at(std::string(unitKey)), TargetedRequest());
 }
 
 bool AdsNetwork::CheckInsterstitialAvailable() const {
@@ -63,7 +63,7 @@ void AdsNetwork::ShowInterstitial() {
 }
 
 void AdsNetwork::RequestVideo() {
-    Platform::Ads().Load(AdKind::Video, Platform::Service("videoUnit"), {});
+    Platform::Ads().Load(AdKind::Video, m_UnitIds.at("videoUnit"), {});
 }
 
 bool AdsNetwork::CheckVideoAvailable() const {

@@ -37,8 +37,8 @@ private:
     void OnBannerEvent(AdEvent event);
     void OnVideoEvent(AdEvent event);
 
-    /// By key. Read once, as interstitials are requested in the middle of fights too.
-    StringMap<std::string> m_InterstitialUnits;
+    /// By key. Read once, as ads are requested in the middle of fights too.
+    StringMap<std::string> m_UnitIds;
     bool _isReceiveReward = false;
     Callback m_WatchVideoSuccessCallback;
     Callback m_WatchVideoFailCallback;
