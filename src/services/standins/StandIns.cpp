@@ -13,8 +13,7 @@ namespace {
 class PlaceholderAds final : public QueuedAdProvider, public Tracked {
 public:
     void Load(AdKind kind, std::string_view /*unitId*/, const AdRequest& /*request*/) override {
-        const char* const key = kind == AdKind::Banner ? "placeholderBanner" : "placeholderInterstitial";
-        AnswerLoad(kind, kind == AdKind::Video || !Platform::Service(key).empty());
+        AnswerLoad(kind, kind == AdKind::Video || (kind == AdKind::Banner ? m_HasBanner : m_HasInterstitial));
     }
 
     void Show(AdKind kind) override {
@@ -36,6 +35,8 @@ private:
         m_Banner->MakePersistent();
     }
 
+    bool m_HasBanner = !Platform::Service("placeholderBanner").empty();
+    bool m_HasInterstitial = !Platform::Service("placeholderInterstitial").empty();
     Ref<SceneObject> m_Banner;
 };
 
