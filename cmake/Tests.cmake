@@ -30,6 +30,10 @@ foreach(script IN LISTS scripts)
   add_test(NAME scripts/${name} COMMAND playtest ${script})
 endforeach()
 
+add_test(NAME game/Window COMMAND xvfb-run --auto-servernum --server-args "-screen 0 1280x1072x24"
+                                  ${CMAKE_SOURCE_DIR}/tests/game/window.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(game/Window PROPERTIES TIMEOUT 600 PROCESSORS 3)
+
 file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
 add_executable(bench ${bench_sources})
 use_project_options(bench)

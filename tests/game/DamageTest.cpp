@@ -103,10 +103,12 @@ TEST_P(Damage, ToATableLeavesTheSave) {
         OverrideAsset(path, Mutated(whole));
         StartWith(good);
         Quit();
-        EXPECT_EQ(PlayerProfile::FromJsonString(fakes.files->files[kSave])->GetGold(), kSavedGold);
         // Damaged tables are rightly reported.
         Log::TakeErrors();
         OverrideAsset(path, whole);
+        Restart();
+        EXPECT_EQ(Profile().GetGold(), kSavedGold);
+        EXPECT_EQ(Profile().GetPartLevelByID(3, PartType::MAIN), 17);
     }
 }
 

@@ -96,8 +96,17 @@ void ContactWorld::Measure() {
             Leave(body.collider->m_Slot);
             Join(body.collider->m_Slot);
         }
+        body.hearsStay = body.collider->Self().m_HearsContactStay;
         body.shape = body.collider->WorldShape();
         body.bounds = Shapes::BoundsOf(body.shape);
+    }
+    // Pooling shuffles the layers' lists. Put back in slot order, they read the bodies from front to back.
+    std::array<int, kLayers> places{};
+    for (int slot = 0; slot < static_cast<int>(m_Bodies.size()); ++slot) {
+        Body& body = m_Bodies[slot];
+        if (!body.collider) continue;
+        body.placeInLayer = places[body.layer]++;
+        m_Layers[body.layer].slots[body.placeInLayer] = slot;
     }
 }
 
@@ -147,8 +156,13 @@ void ContactWorld::ReportChanges() {
     for (const Pair& pair : m_Pairs) {
         for (; before != end && *before < pair; ++before) Report(*before, &Component::OnContactExit);
         const bool stays = before != end && *before == pair;
-        if (stays) ++before;
-        Report(pair, stays ? &Component::OnContactStay : &Component::OnContactEnter);
+        if (!stays) {
+            Report(pair, &Component::OnContactEnter);
+            continue;
+        }
+        ++before;
+        if (m_Bodies[pair.first.slot].hearsStay || m_Bodies[pair.second.slot].hearsStay)
+            Report(pair, &Component::OnContactStay);
     }
     for (; before != end; ++before) Report(*before, &Component::OnContactExit);
 }

@@ -48,6 +48,7 @@ private:
         int placeInLayer = 0;
         /// In its layer's tree, or -1.
         int proxy = -1;
+        bool hearsStay = false;
     };
     struct Layer {
         std::vector<int> slots;

@@ -76,7 +76,7 @@ private:
     friend class World;
 
     SceneObject* m_Object = nullptr;
-    FrameHooks m_Hooks;
+    UsedHooks m_Hooks;
     /// Where the world's OnFrame and OnLateFrame lists hold this, or -1.
     int m_FrameSlot = -1;
     int m_LateFrameSlot = -1;
@@ -89,9 +89,9 @@ private:
     bool m_HadFirstFrame = false;
 };
 
-/// Which frame hooks T overrides, so that the others cost nothing.
+/// Lets the hooks that T does not override cost nothing.
 template <class T>
-constexpr FrameHooks FrameHooksOf() {
+constexpr UsedHooks UsedHooksOf() {
     using Inherited = void (Component::*)();
     constexpr bool inheritsFrame = requires {
         requires std::is_same_v<decltype(&T::OnFrame), Inherited>;
@@ -99,14 +99,18 @@ constexpr FrameHooks FrameHooksOf() {
     constexpr bool inheritsLateFrame = requires {
         requires std::is_same_v<decltype(&T::OnLateFrame), Inherited>;
     };
-    return {!inheritsFrame, !inheritsLateFrame};
+    using InheritedContact = void (Component::*)(Collider&);
+    constexpr bool inheritsStay = requires {
+        requires std::is_same_v<decltype(&T::OnContactStay), InheritedContact>;
+    };
+    return {!inheritsFrame, !inheritsLateFrame, !inheritsStay};
 }
 
 template <class T>
 Ref<T> SceneObject::AddComponent() {
     auto component = std::make_unique<T>();
     Ref<T> added = component.get();
-    Attach(std::move(component), FrameHooksOf<T>());
+    Attach(std::move(component), UsedHooksOf<T>());
     Wake();
     return added;
 }

@@ -10,13 +10,13 @@ class ComponentRegistry {
 public:
     struct Entry {
         Component* (*create)();
-        FrameHooks hooks;
+        UsedHooks hooks;
     };
 
     /// Registers each class under its own name.
     template <class... T>
     void Add() {
-        (Insert(TypeName<T>(), {&Create<T>, FrameHooksOf<T>()}), ...);
+        (Insert(TypeName<T>(), {&Create<T>, UsedHooksOf<T>()}), ...);
     }
 
     const Entry* Find(std::string_view name) const;

@@ -56,9 +56,10 @@ void SceneObject::Wake() {
     World::Get().Wake(*this);
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component, FrameHooks hooks) {
+void SceneObject::Attach(std::unique_ptr<Component> component, UsedHooks hooks) {
     component->m_Object = this;
     component->m_Hooks = hooks;
+    m_HearsContactStay = m_HearsContactStay || hooks.contactStay;
     m_Components.push_back(std::move(component));
 }
 

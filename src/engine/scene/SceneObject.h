@@ -15,9 +15,11 @@ class Component;
 class ObjectArg;
 class RectTransform;
 
-struct FrameHooks {
+/// Which of the hooks that come in every frame a component overrides.
+struct UsedHooks {
     bool frame = true;
     bool lateFrame = true;
+    bool contactStay = true;
 };
 
 class SceneObject final : public Tracked {
@@ -130,6 +132,7 @@ public:
     bool SendMessage(std::string_view method, std::string_view argument = {});
 
 private:
+    friend class ContactWorld;
     friend class DrawList;
     friend class RectTransform;
     friend class TemplateBuilder;
@@ -137,7 +140,7 @@ private:
 
     explicit SceneObject(std::string name);
 
-    void Attach(std::unique_ptr<Component> component, FrameHooks hooks);
+    void Attach(std::unique_ptr<Component> component, UsedHooks hooks);
     /// Runs the creation and enabling hooks that are due.
     void Wake();
     std::vector<Component*> ComponentsInTree(bool includeInactive) const;
@@ -167,6 +170,7 @@ private:
     /// Where the world owns this.
     size_t m_Slot = 0;
     bool m_HasSortingOrder = false;
+    bool m_HearsContactStay = false;
     bool m_ActiveSelf = true;
     bool m_Active = false;
     /// Inside OnCreate, where a change of activity only sets the flag.

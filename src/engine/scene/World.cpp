@@ -20,27 +20,33 @@ void World::ReportException(const Component& component, const char* hook) {
     Log::Exception(fmt::format("{} of {} on {}", hook, type ? type.get() : "a component", component.Self().FullName()));
 }
 
-void World::HookList::Add(Component& component) {
-    component.*slot = static_cast<int>(components.size());
-    components.push_back(&component);
+void World::HookList::Resume(Component& component) {
+    if (component.*slot < 0) {
+        component.*slot = static_cast<int>(entries.size());
+        entries.push_back({&component});
+    }
+    entries[component.*slot].firstRun = runs + 1;
 }
 
-void World::HookList::Remove(Component& component) {
-    if (component.*slot >= 0) components[std::exchange(component.*slot, -1)] = nullptr;
+void World::HookList::Suspend(const Component& component) {
+    if (component.*slot >= 0) entries[component.*slot].firstRun = UINT64_MAX;
+}
+
+void World::HookList::Remove(const Component& component) {
+    if (component.*slot < 0) return;
+    entries[component.*slot].component = nullptr;
+    hasHoles = true;
 }
 
 void World::HookList::Run(void (Component::*hook)(), const char* name) {
-    size_t count = 0;
-    for (Component* component : components) {
-        if (!component) continue;
-        component->*slot = static_cast<int>(count);
-        components[count++] = component;
+    if (std::exchange(hasHoles, false)) {
+        std::erase_if(entries, [](const Entry& entry) { return !entry.component; });
+        for (size_t i = 0; i < entries.size(); ++i) entries[i].component->*slot = static_cast<int>(i);
     }
-    components.resize(count);
-
-    for (size_t i = 0; i < count; ++i) {
-        Component* component = components[i];
-        if (component) Guard(*component, name, [&] { (component->*hook)(); });
+    ++runs;
+    for (size_t i = 0, count = entries.size(); i < count; ++i) {
+        Component& component = *entries[i].component;
+        if (entries[i].firstRun <= runs) Guard(component, name, [&] { (component.*hook)(); });
     }
 }
 
@@ -123,12 +129,12 @@ void World::Sync(Component& component) {
     if (live == component.m_Live) return;
     component.m_Live = live;
     if (!live) {
-        m_Frames.Remove(component);
-        m_LateFrames.Remove(component);
+        m_Frames.Suspend(component);
+        m_LateFrames.Suspend(component);
         return Guard(component, "OnDisable", [&] { component.OnDisable(); });
     }
-    if (component.m_Hooks.frame) m_Frames.Add(component);
-    if (component.m_Hooks.lateFrame) m_LateFrames.Add(component);
+    if (component.m_Hooks.frame) m_Frames.Resume(component);
+    if (component.m_Hooks.lateFrame) m_LateFrames.Resume(component);
     if (!component.m_HadFirstFrame) m_AwaitingFirstFrame.emplace_back(component);
     Guard(component, "OnEnable", [&] { component.OnEnable(); });
 }
@@ -183,6 +189,10 @@ void World::DestroyDoomed() {
 
 void World::Free(SceneObject& tree) {
     for (const Ref<SceneObject>& child : tree.m_Children) Free(*child);
+    for (const auto& component : tree.m_Components) {
+        m_Frames.Remove(*component);
+        m_LateFrames.Remove(*component);
+    }
     const size_t slot = tree.m_Slot;
     std::swap(m_Objects[slot], m_Objects.back());
     m_Objects[slot]->m_Slot = slot;

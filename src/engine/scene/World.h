@@ -49,13 +49,24 @@ public:
     Event<> activated;
 
 private:
-    /// Components with a frame hook, in the order of their enabling. Leaving makes a hole that the next run closes.
+    /// Components with a frame hook, in the order of their first enabling. A pooled one keeps its place from life to
+    /// life, so a run walks memory in the order it was allocated: with thousands of bullets that is most of the cost.
     struct HookList {
-        int Component::*slot;
-        std::vector<Component*> components;
+        struct Entry {
+            /// Null once destroyed.
+            Component* component = nullptr;
+            /// One that is enabled during a run waits for the next.
+            uint64_t firstRun = 0;
+        };
 
-        void Add(Component& component);
-        void Remove(Component& component);
+        int Component::*slot;
+        std::vector<Entry> entries;
+        uint64_t runs = 0;
+        bool hasHoles = false;
+
+        void Resume(Component& component);
+        void Suspend(const Component& component);
+        void Remove(const Component& component);
         void Run(void (Component::*hook)(), const char* name);
     };
 
