@@ -72,6 +72,7 @@ void PopupMapDetails::Describe(Fields& fields) {
     fields("m_PanelCampaignMission", m_PanelCampaignMission);
     fields("m_PanelEndlessMission", m_PanelEndlessMission);
     fields("m_PanelBossModeMission", m_PanelBossModeMission);
+    fields("m_DuelRules", m_DuelRules);
     fields("m_Missions", m_Missions);
     fields("m_LabelMissions", m_Rows.labels);
     fields("m_MissionCompletedImage", m_Rows.stars);
@@ -87,6 +88,7 @@ void PopupMapDetails::Describe(Fields& fields) {
     fields("_Blocker", _Blocker);
     fields("_ConsumeLifeEff", _ConsumeLifeEff);
     fields("LoadingEffect", LoadingEffect);
+    fields.Method("Setup", this, &PopupMapDetails::Setup);
     fields.Method("OnPlay", this, &PopupMapDetails::OnPlay);
     fields.Method("OnSelectPart", this, &PopupMapDetails::OnSelectPart);
     fields.Method("OnGetGemFree", this, &PopupMapDetails::OnGetGemFree);
@@ -171,6 +173,7 @@ void PopupMapDetails::ShowModePanels() {
     }
     m_PanelBossModeMission->SetActive(mode == PlayMode::PM_BOSS_EVENT);
     m_PanelCampaignMission->SetActive(mode == PlayMode::PM_CAMPAIGN || mode == PlayMode::PM_PVP);
+    m_DuelRules->SetActive(mode == PlayMode::PM_PVP);
     m_PanelEndlessMission->SetActive(mode == PlayMode::PM_ENDLESS);
     _PanelButtonSelectMode->SetActive(mode == PlayMode::PM_CAMPAIGN);
 }

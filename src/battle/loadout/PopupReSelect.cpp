@@ -35,6 +35,7 @@ void PopupReSelect::Describe(Fields& fields) {
     fields("_CusorMiniShip", m_Rows[1].cursor);
     fields("_CusorCorePower", m_Rows[2].cursor);
     fields("_btOK", _btOK);
+    fields.Method("Setup", this, &PopupReSelect::Setup);
     fields.Method("OnSelectShip", this, &PopupReSelect::OnSelectShip);
     fields.Method("OnSelectSubShip", this, &PopupReSelect::OnSelectSubShip);
     fields.Method("OnSelectCorePower", this, &PopupReSelect::OnSelectCorePower);

@@ -23,6 +23,7 @@ void PopupAskLife::Describe(Fields& fields) {
     ScalingPopup::Describe(fields);
     fields("m_LabelGoldPrice", m_LabelGoldPrice);
     fields("m_LabelGemPrice", m_LabelGemPrice);
+    fields.Method("Setup", this, &PopupAskLife::Setup);
     fields.Method("OnUseGold", this, &PopupAskLife::OnUseGold);
     fields.Method("OnUseGem", this, &PopupAskLife::OnUseGem);
     fields.Method("OnWatchVideo", this, &PopupAskLife::OnWatchVideo);

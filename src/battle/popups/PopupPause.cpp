@@ -21,6 +21,7 @@ void PausePopup::Describe(Fields& fields) {
     fields("m_ButtonSoundSprites", m_ButtonSoundSprites);
     fields("m_ButtonTouchModeSprites", m_ButtonTouchModeSprites);
     fields("m_ButtonDragModeSprites", m_ButtonDragModeSprites);
+    fields.Method("Setup", this, &PausePopup::Setup);
     fields.Method("OnReusme", this, &PausePopup::OnReusme);
     fields.Method("OnHome", this, &PausePopup::OnHome);
     fields.Method("OnChangeMode", this, &PausePopup::OnChangeMode);
@@ -113,6 +114,7 @@ void PopupPause::Describe(Fields& fields) {
     fields("m_ImageCompletedMissions", m_Rows.stars);
     fields("_StateMissionReward", m_Rows.rewards);
     fields("m_Missions", m_Missions);
+    fields("m_EventRules", m_EventRules);
 }
 
 void PopupPause::Setup() {
@@ -125,7 +127,9 @@ void PopupPause::Setup() {
             m_Rows.ShowReceived(mission, true);
         }
     }
-    if (Profile().GetCurrentPlayMode() == PlayMode::PM_CAMPAIGN) ShowFirst(m_Missions, MissionRows::kCount);
+    const bool isCampaign = Profile().GetCurrentPlayMode() == PlayMode::PM_CAMPAIGN;
+    ShowFirst(m_Missions, isCampaign ? MissionRows::kCount : 0);
+    m_EventRules->SetActive(!isCampaign);
 }
 
 std::string PopupPause::Title() const {
