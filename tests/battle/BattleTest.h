@@ -5,6 +5,7 @@
 
 #include "battle/spawners/MapGroup.h"
 #include "combat/ship/Fighter.h"
+#include "core/entities/IngameEntityManager.h"
 #include "core/flow/GameManager.h"
 #include "core/ui/GUIManager.h"
 #include "data/profile/PlayerProfile.h"
@@ -34,6 +35,8 @@ protected:
         Game().GetFighter()->IsHoldingFire = true;
         Game().NormalUp();
         Step(2);
+        // What it has fired already could still hit something.
+        ASSERT_TRUE(WaitUntil([] { return IngameEntityManager::Instance()->Count(IngameType::BULLET) == 0; }, 10));
     }
 
     static GameManager& Game() { return *GameManager::Instance(); }

@@ -208,6 +208,7 @@ void PanelIngame::OnActiveSuperBoom() {
 }
 
 void PanelIngame::OnConfirmQuit() {
+    if (const Ref<Fighter> ship = GameManager::Instance()->GetFighter()) ship->StopFire();
     GameManager::Instance()->Lose(0);
 }
 

@@ -25,8 +25,7 @@ void PopupPvPResult::OnStartOpen() {
     ResultPopup::OnStartOpen();
     if (isShowed) return;
     ShowTitle(_IsWin);
-    ReadTimeAndScore();
-    _killenemy = Profile().m_LastDestroyedEnemyAmount;
+    InitResult(Profile().m_LastDestroyedEnemyAmount, 0);
 }
 
 void PopupPvPResult::OnOpenUpgradeShop() {

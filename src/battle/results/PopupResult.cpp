@@ -67,9 +67,7 @@ void PopupResult::OnOpened() {
     _txtModePlay->color = kDifficultyColors.at(difficulty);
     _txtModePlay->SetActive(true);
 
-    ReadTimeAndScore();
-    _killenemy = DestroyedPercent();
-    _gold = Profile().GetInStageGoldEarn();
+    InitResult(DestroyedPercent(), Profile().GetInStageGoldEarn());
     if (!isShowed) Start(ShowMissions());
     RunResultPopup::OnOpened();
 }

@@ -28,9 +28,7 @@ void PopupResultEndless::OnEnable() {
 }
 
 void PopupResultEndless::Setup() {
-    ReadTimeAndScore();
-    _killenemy = Profile().m_LastDestroyedEnemyAmount;
-    _gold = Profile().GetInStageGoldEarn();
+    InitResult(Profile().m_LastDestroyedEnemyAmount, Profile().GetInStageGoldEarn());
     ResetCounters();
     ShowUpgradeBadge();
     InitMainQuest();

@@ -93,12 +93,14 @@ bool ResultPopup::IsRatingDue(int playCount) const {
     return _IsWin;
 }
 
-void ResultPopup::ReadTimeAndScore() {
+void ResultPopup::InitResult(int kills, int gold) {
     const GameManager& game = *GameManager::Instance();
     const auto seconds = static_cast<int>(game.m_InStageTime);
     _timeminute = seconds / 60;
     _timesecond = seconds % 60;
     _score = game.m_CurrentScores;
+    _killenemy = kills;
+    _gold = gold;
 }
 
 void ResultPopup::ShowTitle(bool isWin) {

@@ -37,7 +37,8 @@ protected:
     static bool IsTenthPlay(int playCount) { return playCount > 0 && playCount % 10 == 0; }
     virtual bool IsRatingDue(int playCount) const;
 
-    void ReadTimeAndScore();
+    /// Sets the targets, with the time and the score of the game that has ended.
+    void InitResult(int kills, int gold);
     void ShowTitle(bool isWin);
     void ShowUpgradeBadge();
     static void ShowHudInfo();
