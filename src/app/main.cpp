@@ -7,6 +7,8 @@
 
 int main(int argc, char** argv) try {
     using namespace q7;
+    using Seconds = std::chrono::duration<double>;
+    const auto start = std::chrono::steady_clock::now();
 
     std::string dataFolder;
     bool verbose = false;
@@ -22,7 +24,12 @@ int main(int argc, char** argv) try {
     std::unique_ptr<Engine> engine = MakeGameEngine(PlatformServices::Real(dataFolder), std::random_device()());
     Mixer::Open();
     engine->OpenScene(kFirstScene);
-    window->Run(*engine);
+    const RunFigures figures = window->Run(*engine);
+    if (verbose) {
+        fmt::print(stderr, "First picture after {:.2f} s, then {:.1f} pictures a second\n",
+                   Seconds(figures.firstPicture - start).count(),
+                   figures.pictures / Seconds(std::chrono::steady_clock::now() - figures.firstPicture).count());
+    }
     engine.reset();
     Mixer::Close();
     return 0;

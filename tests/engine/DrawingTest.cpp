@@ -3,11 +3,24 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/Assets.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace q7 {
 namespace {
 
 class Drawing : public SceneTest {
 protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+#ifdef __SANITIZE_ADDRESS__
+        // The OpenGL driver never frees what it allocates as it starts.
+        const __lsan::ScopedDisabler driverStart;
+#endif
+        playtest->OffscreenWindow();
+    }
+
     void Draw() {
         RenderDevice& device = playtest->OffscreenWindow().Device();
         device.DrawScene();

@@ -1,5 +1,7 @@
 #include "data/profile/PlayerProfile.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Assets.h"
 #include "game/Endurance.h"
 #include "support/GameTest.h"
 
@@ -7,7 +9,15 @@ namespace q7 {
 namespace {
 
 /// Odd seeds start as a new player, even ones as a rich one.
-class Monkey : public GameTest, public testing::WithParamInterface<int> {};
+class Monkey : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    /// Saves a screenshot and says where.
+    std::string Picture() {
+        const std::string file = fmt::format("{}/../monkey-{}.png", Assets::BakedFolder(), seed);
+        playtest->OffscreenWindow().SaveShot(file);
+        return "\nSee " + file;
+    }
+};
 
 TEST_P(Monkey, BreaksNothingAndCanAlwaysGetHome) {
     seed = GetParam();
@@ -29,7 +39,7 @@ TEST_P(Monkey, BreaksNothingAndCanAlwaysGetHome) {
 
     for (int round = 0; round < ShortOrLong(2, 4); ++round) {
         Play("monkey 90\nclock 30000");
-        ASSERT_TRUE(playtest->FindWayHome()) << Playtest::State();
+        ASSERT_TRUE(playtest->FindWayHome()) << Playtest::State() << Picture();
     }
 }
 

@@ -11,7 +11,6 @@ namespace q7 {
 
 namespace {
 
-constexpr std::string_view kCoreTemplate = "Boss7_Gun5";
 constexpr int kCoreRecord = 154;
 /// Whatever the level of the first stage.
 constexpr int kCoreLevel = 1;
@@ -37,6 +36,7 @@ void Boss7_Weapon3::Destroy() {
 
 void Boss7::Describe(Fields& fields) {
     StagedBoss::Describe(fields);
+    fields("m_SecondStage", m_SecondStage);
     fields("_Weapon1", _Weapon1);
     fields("_Weapon2", _Weapon2);
     fields("_Weapon3", _Weapon3);
@@ -113,7 +113,7 @@ void Boss7::InstanceChil() {
     const Vec3 position = _Weapon5SkeletonAnimation ? _Weapon5SkeletonAnimation->Position() : Position();
     if (_Weapon5SkeletonAnimation) _Weapon5SkeletonAnimation->SetActive(false);
 
-    const Ref<Character> core = SpawnEnemy({.pool = kCoreTemplate,
+    const Ref<Character> core = SpawnEnemy({.pool = m_SecondStage.Name(),
                                             .id = kCoreRecord,
                                             .level = kCoreLevel,
                                             .position = position,

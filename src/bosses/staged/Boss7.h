@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bosses/staged/StagedBoss.h"
+#include "engine/scene/Template.h"
 
 namespace q7 {
 
@@ -11,7 +12,9 @@ public:
 
 class Boss7_Weapon2 : public StagedPart {
 public:
-    Boss7_Weapon2() : StagedPart({.opening = Opening::Instant, .firing = Firing::Reloading, .aiming = Aiming::Smooth, .aimRate = 4}) {}
+    Boss7_Weapon2()
+        : StagedPart(
+              {.opening = Opening::Instant, .firing = Firing::Reloading, .aiming = Aiming::Smooth, .aimRate = 4}) {}
 };
 
 /// Spins for as long as it lives.
@@ -56,6 +59,7 @@ private:
     bool _IsMoveOut = false;
     bool _IsOpenWeapon5 = false;
     bool m_HasSpawnedCore = false;
+    Template m_SecondStage;
 };
 
 /// The second stage of Boss7. It is hit on its hull, and fires its four parts on two timers.

@@ -65,12 +65,14 @@ std::string Window::DataFolder(const std::string& name) {
     return path.get();
 }
 
-void Window::Run(Engine& engine) {
+RunFigures Window::Run(Engine& engine) {
     using Steady = std::chrono::steady_clock;
     constexpr std::chrono::nanoseconds kFrame(1'000'000'000 / 60);
-    const std::function<void()> draw = [this] {
+    RunFigures figures;
+    const std::function<void()> draw = [&] {
         m_Device->DrawScene();
         m_Device->Present();
+        if (figures.pictures++ == 0) figures.firstPicture = Steady::now();
     };
 
     Steady::time_point due = Steady::now();
@@ -86,6 +88,7 @@ void Window::Run(Engine& engine) {
         due += kFrame * (behind + 1);
         std::this_thread::sleep_until(due);
     }
+    return figures;
 }
 
 Vec2 Window::ToCanvas(int x, int y) const {

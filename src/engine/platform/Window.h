@@ -1,6 +1,7 @@
 /// The game's window, real or off screen: what is drawn into it, and the input that comes from it.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,11 @@ namespace q7 {
 class Engine;
 class RenderDevice;
 
+struct RunFigures {
+    std::chrono::steady_clock::time_point firstPicture;
+    int pictures = 0;
+};
+
 class Window {
 public:
     /// A resizable portrait window that fits the display. Throws, with one line for the player, if there is none.
@@ -24,7 +30,7 @@ public:
     ~Window();
 
     /// Steps the engine 60 times a second, sleeping in between, until the game quits or is told to.
-    void Run(Engine& engine);
+    RunFigures Run(Engine& engine);
     RenderDevice& Device() { return *m_Device; }
     /// Draws the scene into a PNG file.
     bool SaveShot(const std::string& path);

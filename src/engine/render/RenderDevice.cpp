@@ -78,12 +78,12 @@ void RenderDevice::Measure() {
 
 void RenderDevice::ReleaseTextures() {
     m_Atlas.Clear();
-    m_Coverage.clear();
+    m_Loaded.clear();
     m_Texture = nullptr;
     m_Generation = ++lastGeneration;
 }
 
-void RenderDevice::PlacePicture(SpriteData& sprite) {
+RenderDevice::Prepared RenderDevice::Prepare(const SpriteData& sprite) {
     Pixels pixels = sprite.pixels;
     if (!sprite.file.empty()) {
         ++m_FilesRead;
@@ -95,31 +95,27 @@ void RenderDevice::PlacePicture(SpriteData& sprite) {
     }
     Premultiply(pixels);
 
-    Vec2 used(1);
-    if (m_Halved && static_cast<float>(pixels.width) + 1 >= sprite.size.x) {
-        const Vec2 exact = Vec2(pixels.width, pixels.height) * 0.5f;
-        pixels = Halve(pixels);
-        used = exact / Vec2(pixels.width, pixels.height);
-    }
-    sprite.picture = m_Atlas.Add(pixels, used);
-    sprite.picture.generation = m_Generation;
+    if (!m_Halved || static_cast<float>(pixels.width) + 1 < sprite.size.x) return {std::move(pixels)};
+    Pixels half = Halve(pixels);
+    const Vec2 used = Vec2(pixels.width, pixels.height) * 0.5f / Vec2(half.width, half.height);
+    return {std::move(half), used};
+}
 
-    Coverage& coverage = m_Coverage[&sprite] = {pixels.width, pixels.height, used, {}};
-    coverage.alpha.resize(pixels.rgba.size() / 4);
-    for (size_t i = 0; i < coverage.alpha.size(); ++i) coverage.alpha[i] = pixels.rgba[i * 4 + 3];
+void RenderDevice::Load(const SpriteData& sprite) {
+    if (!sprite.file.empty() && !m_Loaded.contains(&sprite)) m_Loaded.emplace(&sprite, Prepare(sprite));
 }
 
 const SpriteData::Placement& RenderDevice::Place(SpriteData& sprite, bool silhouette) {
-    if (sprite.picture.generation != m_Generation) PlacePicture(sprite);
-    if (!silhouette) return sprite.picture;
-    if (sprite.silhouette.generation != m_Generation) {
-        const Coverage& coverage = m_Coverage[&sprite];
-        Pixels white{coverage.width, coverage.height, std::vector<uint8_t>(coverage.alpha.size() * 4)};
-        for (size_t i = 0; i < white.rgba.size(); ++i) white.rgba[i] = coverage.alpha[i / 4];
-        sprite.silhouette = m_Atlas.Add(white, coverage.used);
-        sprite.silhouette.generation = m_Generation;
-    }
-    return sprite.silhouette;
+    SpriteData::Placement& placement = silhouette ? sprite.silhouette : sprite.picture;
+    if (placement.generation == m_Generation) return placement;
+
+    Load(sprite);
+    Prepared prepared = sprite.file.empty() ? Prepare(sprite) : m_Loaded.at(&sprite);
+    std::vector<uint8_t>& bytes = prepared.pixels.rgba;
+    for (size_t i = 0; silhouette && i < bytes.size(); ++i) bytes[i] = bytes[i | 3];
+    placement = m_Atlas.Add(prepared.pixels, prepared.used);
+    placement.generation = m_Generation;
+    return placement;
 }
 
 void RenderDevice::AddQuad(const SpriteData::Placement& placement, const std::array<Corner, 4>& corners) {

@@ -34,27 +34,30 @@ public:
     /// Where the canvas lies in an area of this size, between bars.
     static Bounds CanvasArea(Vec2 outputSize);
 
+    /// Decodes baked art. It enters the atlas only when it is first drawn, so what a fight really shows shares one
+    /// page.
+    void Load(const SpriteData& sprite);
     const SpriteData::Placement& Place(SpriteData& sprite, bool silhouette);
     void ReleaseTextures();
     /// Colours are premultiplied.
     void AddQuad(const SpriteData::Placement& placement, const std::array<Corner, 4>& corners);
 
 private:
-    /// A placed sprite's alpha, from which a silhouette is made without reading its file again.
-    struct Coverage {
-        int width = 0, height = 0;
+    /// A sprite's pixels as the atlas takes them.
+    struct Prepared {
+        Pixels pixels;
         Vec2 used{1};
-        std::vector<uint8_t> alpha;
     };
 
     void Measure();
-    void PlacePicture(SpriteData& sprite);
+    Prepared Prepare(const SpriteData& sprite);
     void SetClip(const std::optional<Bounds>& clip);
     void Flush();
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> m_Renderer;
     Atlas m_Atlas;
-    std::unordered_map<const SpriteData*, Coverage> m_Coverage;
+    /// Baked art only, which lives as long as the engine.
+    std::unordered_map<const SpriteData*, Prepared> m_Loaded;
     unsigned m_Generation = 0;
     /// In a small window the art is kept at half size, which is both smoother and cheaper.
     bool m_Halved = false;

@@ -122,7 +122,7 @@ Vec4 Sprite::Borders() const {
 }
 
 void Sprite::Preload() const {
-    if (RenderDevice* device = RenderDevice::Current(); device && m_Data) device->Place(*m_Data, false);
+    if (RenderDevice* device = RenderDevice::Current(); device && m_Data) device->Load(*m_Data);
 }
 
 void Assets::PreloadArt(std::string_view folder) {
