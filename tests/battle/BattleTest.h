@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/spawners/MapGroup.h"
+#include "combat/bullets/Bullet.h"
 #include "combat/ship/Fighter.h"
 #include "core/entities/IngameEntityManager.h"
 #include "core/flow/GameManager.h"
@@ -32,7 +33,7 @@ protected:
         Begin("level 1");
         for (const Ref<SceneObject>& spawner : Game().m_MapGroup->Self().Children()) Destroy(spawner);
         Game().GetFighter()->StopFire();
-        Game().GetFighter()->IsHoldingFire = true;
+        for (const Ref<Bullet>& bullet : Scenes::FindComponents<Bullet>()) bullet->Destroy();
         Game().NormalUp();
         Step(2);
         // What it has fired already could still hit something.

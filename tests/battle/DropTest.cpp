@@ -3,6 +3,8 @@
 #include "battle/items/ItemManager.h"
 #include "battle/items/Items.h"
 #include "battle/items/PartItem.h"
+#include "battle/spawners/EnemyOrder.h"
+#include "core/assets/SpriteManager.h"
 
 namespace q7 {
 
@@ -36,6 +38,15 @@ TEST_F(Drops, CoinsAndBoostersNearTheShipAreCollected) {
     EXPECT_EQ(Profile().GetGold(), gold + 7);
     EXPECT_EQ(Game().GetFighter()->GetCurrentBooster(), 1);
     EXPECT_TRUE(Items().empty());
+}
+
+TEST_F(Drops, AKillSharesItsGoldAmongCoinsOfAtLeastOne) {
+    BeginEmptyLevel();
+    const Ref<Character> enemy = SpawnEnemy({.pool = "EnemyMini", .id = 91, .position = FromShip(0, 9)});
+    Game().DeadDropItem(*enemy, enemy->Position(), 0, false);
+    EXPECT_TRUE(Items().empty());
+    Game().DeadDropItem(*enemy, enemy->Position(), 50, false);
+    EXPECT_EQ(std::ranges::count(Items(), 1, [](const Ref<IngameItem>& coin) { return coin->GetAmount(); }), 50);
 }
 
 TEST_F(Drops, TheMagnetBoosterReachesAcrossTheScreen) {
@@ -85,6 +96,21 @@ TEST_F(Drops, APartWaitsDuringAPauseAndBlocksItsKindWhenLost) {
     DropParts(FromShip(0, 9));
     EXPECT_TRUE(Items().empty());
     EXPECT_GT(Game().m_DropMainWeaponCooldown, 20);
+}
+
+TEST_F(Drops, AnEventBoxIsStoredAndAHealItemIsPassedThrough) {
+    BeginEmptyLevel();
+    Fighter& ship = *Game().GetFighter();
+    ship.SetHp(1);
+    const int boxes = Profile().GetTotalStorageEpicBox();
+    Game().DropBossModeReward(FromShip(0, 0), ItemType::REWARD_BOSS_MODE_1);
+    const auto heal = SpriteManager::Instance()->SpawnPool<RecoveryItem>("RecoveryItem");
+    heal->SetPosition(FromShip(0, 0));
+    Step(3);
+    EXPECT_EQ(Profile().GetTotalStorageEpicBox(), boxes + 1);
+    EXPECT_EQ(ship.GetHP(), 1);
+    ship.OnGetItem(heal->Self());
+    EXPECT_EQ(ship.GetHP(), 1 + ship.GetMaxHp() * 30 / 100);
 }
 
 TEST_F(Drops, HpBarsNeverRunOut) {

@@ -43,6 +43,14 @@ TEST_F(Modes, TheCampaignsFirstLevelsAreWon) {
     EXPECT_EQ(Profile().GetLevelPass(), 2);
 }
 
+TEST_F(Modes, ALevelLiesInItsOwnWorldWhateverWasPlayedBefore) {
+    OpenMenu();
+    for (const auto& [level, world] : {std::pair{50, "World10"}, {6, "World2"}, {5, "World1"}}) {
+        Play(fmt::format("level {}\nwait 0.1", level));
+        EXPECT_EQ(Game().m_EnviromentController->m_BackgroundController->Self().Name(), world);
+    }
+}
+
 TEST_F(Modes, EndlessGoesThroughABossIntoTheThirdWorld) {
     OpenMenu();
     Profile().m_IndexLevelPass = 4;

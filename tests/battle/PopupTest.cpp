@@ -5,6 +5,7 @@
 #include "battle/loadout/PopupMapDetails.h"
 #include "battle/popups/PopupAskLife.h"
 #include "battle/popups/PopupAskRevive.h"
+#include "battle/results/PopupPvPResult.h"
 #include "battle/results/PopupResult.h"
 #include "battle/showcase/UIShip.h"
 #include "core/framework/EventManager.h"
@@ -88,6 +89,35 @@ TEST_F(Popups, LivesAreSoldOnceAndNeverToAFullCounter) {
     EXPECT_EQ(Profile().GetGold(), 15000);
 }
 
+TEST_F(Popups, AVideoPaysForALifeForGemsAndForARevive) {
+    usesStandIns = true;
+    ResetEngine();
+    OpenMenu();
+    SetLives(0);
+    OpenLoadout();
+    Play("tap Play\nuntil screen ASK_LIFE\nwait 0.5\ntap Watch\nwait 7");
+    EXPECT_EQ(Profile().GetCurrentLife(), 1);
+
+    const int gems = Profile().GetGem();
+    Screen<PopupMapDetails>(UIID::MAP_DETAILS)->OnGetGemFree();
+    Wait(7);
+    EXPECT_EQ(Profile().GetGem(), gems + 20);
+
+    Play("menu\nlevel 2\nwait 0.5");
+    Game().GetFighter()->Dead();
+    Play("until screen ASK_REVIVE\nwait 0.5\ntap Watch\nwait 7");
+    EXPECT_EQ(Game().m_TotalReviveThisGame, 1);
+}
+
+TEST_F(Popups, ALevelWithoutARequirementStarts) {
+    OverrideAsset("Data/RequireDevicePower.json", "[]");
+    OpenMenu();
+    Profile().m_IndexLevelPass = 30;
+    Profile().SetSelectedLevel(30);
+    OpenLoadout();
+    Play("tap Play\nuntil scene Level_Scene 10");
+}
+
 TEST_F(Popups, ABoosterIsBoughtOnceAndCarriedIntoTheGame) {
     OpenMenu();
     Profile().m_Gold = 12000;
@@ -149,12 +179,44 @@ TEST_F(Popups, OnlyAnUnlockedShipCanBePickedAndThenItFires) {
     EXPECT_GT(harrier->BulletsInFlight(), 0);
 }
 
+TEST_F(Popups, EveryPreviewRunsAndClosingClearsItsBullets) {
+    OpenMenu();
+    for (int id = 1; id <= 5; ++id) {
+        Play(fmt::format("loadout {0} {0} 1 {1}", id, id * 12));
+        Profile().SetMainPart(id);
+        Profile().SetSubPart(id);
+        OpenLoadout();
+        Wait(1.1f);
+        const bool hasOnlyBeams = id == 3;
+        EXPECT_EQ(Scenes::FindComponents<UIBullet>().empty(), hasOnlyBeams) << id;
+        Play("back");
+        EXPECT_TRUE(Scenes::FindComponents<UIBullet>().empty()) << id;
+        Wait(0.5f);
+    }
+}
+
 TEST_F(Popups, ThePaywallTakesAFreeReselectFirst) {
     OpenMenu();
     GUIManager::Instance()->ShowUIPopup(UIID::ASK_RESELECT, false);
     Play("wait 0.5\ntap Free\nwait 1");
     EXPECT_FALSE(Profile().HasFreeReselectTime());
     EXPECT_EQ(TopPopup(), UIID::RESELECT);
+}
+
+TEST_F(Popups, ACountCutShortByTheHangarStillReachesItsTotals) {
+    Begin("level 1");
+    Game().m_CurrentScores = 1234;
+    Game().Win();
+    Play("until screen RESULT\nwait 0.7\ntap Shop\nuntil screen UPGRADE\nwait 1\nback\nwait 5");
+    ASSERT_EQ(TopPopup(), UIID::RESULT);
+    EXPECT_EQ(TextOf(UIID::RESULT, "Score/Value"), "1234");
+}
+
+TEST_F(Popups, ADuelsStakeIsShownWithItsSign) {
+    Begin("mode PVP");
+    Screen<PopupPvPResult>(UIID::PVP_RESULT)->SetupPvPRewards(-8, 50, BettingMode::DIAMOND);
+    EXPECT_EQ(TextOf(UIID::PVP_RESULT, "Points/Value"), "-8");
+    EXPECT_EQ(TextOf(UIID::PVP_RESULT, "Stake/Value"), "-50");
 }
 
 TEST_F(Popups, TheRatingPromptComesAfterAWinOnTheTenthPlay) {

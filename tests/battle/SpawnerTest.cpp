@@ -91,6 +91,21 @@ TEST_F(Spawners, OneWithoutARecordReportsItAndStillFinishes) {
     EXPECT_FALSE(column);
 }
 
+TEST_F(Spawners, IncompleteOnesReportItAndStillFinish) {
+    BeginEmptyLevel();
+    const auto column = Place<StraightSpawner>("Column");
+    column->m_Points.pop_back();
+    const auto rocks = Place<MeteoriteSpawn>("Meteors");
+    rocks->m_Amount = 1;
+    rocks->m_SpawnRate = 0;
+    rocks->SpeedRate.resize(1);
+    Wait(0.5f);
+    ExpectError("has no route");
+    ExpectError("a size and a speed for each point");
+    EXPECT_EQ(LiveEnemies().size(), 1u);
+    EXPECT_FALSE(column || rocks);
+}
+
 TEST_F(Spawners, HardRaisesLevelsAndOrbitsButNotTheTotal) {
     Begin("level 1");
     const int total = Game().m_MapGroup->m_TotalEnemy;

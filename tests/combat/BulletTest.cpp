@@ -118,6 +118,24 @@ TEST_F(BulletTest, EveryKindOfShellBurstsAndEnds) {
     }
 }
 
+TEST_F(BulletTest, ACarrierShedsItsSpiralAndEnds) {
+    Game().InitBulletByEnemyID(120, 1);
+    const Ref<Bullet> carrier = AddBullet("Bullet_8", Center(), MAIN_FIGHTER, 1);
+    carrier->SetBulletInfo(std::make_shared<BulletInfo>());
+    carrier->FireTowardTarget(Center() + kUp);
+    Wait(1.5f);
+    EXPECT_FALSE(carrier->Self().IsActive());
+    EXPECT_EQ(Bullets().size(), 16U);
+}
+
+TEST_F(BulletTest, AStraightBulletDriftsTowardsItsTargetX) {
+    const Ref<Bullet> bullet = AddBullet("Bullet_1", Center(), ENEMY, 2);
+    bullet->FireTowardTarget(Center() + kUp);
+    bullet->SetTargetX(-3);
+    Wait(1);
+    EXPECT_LT(bullet->Position().x, -0.5f);
+}
+
 TEST_F(BulletTest, TheRingAndTheBombClearEnemyFireAndHurtEnemies) {
     const Ref<Target> target = AddTarget(Ship().Position() + 5.0f * kUp);
     const Ref<Bullet> near = AddBullet("Bullet_1", Ship().Position() + 3.0f * kRight, MAIN_FIGHTER, 0);

@@ -1,8 +1,10 @@
 #include "combat/CombatTest.h"
+#include "combat/beams/SPLightningLine.h"
 #include "combat/patterns/NWayPatterns.h"
 #include "combat/patterns/SPPaint.h"
 #include "combat/patterns/SpiralPatterns.h"
 #include "combat/patterns/StreamPatterns.h"
+#include "combat/subships/SubShipPatterns.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Json.h"
 #include "engine/scene/Path.h"
@@ -55,6 +57,9 @@ const std::vector<Case> kCases{
      2,
      {{0, {180, 200}}, {18, {180, 200}}}},
     {Add<SPSinWaveBulletNwayShot>, R"({"_WayNum": 3, "_WaveSpeed": 0})", 4, {{0, {160, 180, 200}}, {6, {180}}}},
+    {Add<SPSinWaveBulletNwayShot>, R"({"_IsLock": true, "_WaveSpeed": 0})", 1, {{0, {270}}}},
+    {Add<SPSinWaveBulletNwayShot>, R"({"_IsFixDirect": true, "_FireDirect": "@Aim", "_WaveSpeed": 0})", 1, {{0, {90}}}},
+    {Add<SPSubShipShoot3>, "{}", 2, {{0, {180}}, {6, {180}}}},
     {Add<SPWaving4WayShoot>, R"({"m_WayNum": 2, "_WaveRangeSize": 0})", 3, {{0, {170}}, {6, {190}}, {17, {170}}}},
     {Add<SPMixSpiralMultiShoot>,
      R"({"_SpiralWayNum": 2, "_StartAngle": 20})",
@@ -186,6 +191,18 @@ TEST_F(PatternTest, AShotWithoutBulletsStillReportsDone) {
         EXPECT_EQ(dones, each.dones) << each.fields;
         Destroy(pattern);
     }
+}
+
+TEST_F(PatternTest, TheLightningRayHurtsAtEachShotButNotInAPause) {
+    Launch();
+    const Ref<ShootPattern> ray =
+        Mount({Add<SPLightningLine>, R"({"m_Start": "@Aim", "m_End": "@Aim", "m_LaserMaskLayer": 256})", 1, {}});
+    ray->SetFixedFireDirection(kLeft);
+    ray->Shoot();
+    ray->Shoot();
+    Game().IsPause = true;
+    ray->Shoot();
+    EXPECT_EQ(Ship().GetHP(), Ship().GetMaxHp() - 20);
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include <numeric>
 
+#include "battle/items/PartItem.h"
+#include "battle/spawners/EnemyOrder.h"
 #include "combat/CombatTest.h"
 #include "combat/patterns/MainShipPatterns.h"
 #include "combat/pets/Pet.h"
 #include "combat/ship/CorePart.h"
 #include "combat/subships/SubPart.h"
 #include "combat/weapons/WeaponMainPlayer.h"
+#include "core/assets/SpriteManager.h"
 #include "core/framework/EventManager.h"
 #include "data/catalogue/GameData.h"
+#include "enemies/Enemy.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 
@@ -85,6 +89,80 @@ TEST_F(ShipTest, DragKeepsTheOffsetAndTheSkillButtonDelaysSlowMode) {
     EXPECT_EQ(Time::Scale(), 1);
     Wait(0.4f);
     EXPECT_FLOAT_EQ(Time::Scale(), 0.1f);
+}
+
+TEST_F(ShipTest, AFingerLiftedBehindAPauseLetsGoOfTheShip) {
+    Profile().SetControlMode(ControlMode::TOUCH);
+    Launch();
+    Play("down 540 1500\nwait 0.5\nback\nwait 0.5\nup");
+    const Vec3 place = Ship().Position();
+    Play("tap Resume\nwait 1");
+    EXPECT_FALSE(Game().IsPause);
+    EXPECT_EQ(Ship().Position(), place);
+    Play("tap Skill\nwait 0.5");
+    EXPECT_EQ(Ship().Position(), place);
+}
+
+TEST_F(ShipTest, RammingKillsAnEnemyOnceAndABossBodyKillsTheShip) {
+    Launch();
+    CeaseFire();
+    const auto turret =
+        SpawnEnemy({.pool = "Enemy118", .id = 118, .level = 1, .position = Ship().Position()}).As<Enemy>();
+    const int hpAfter = Ship().GetHP() - turret->GetImpactDamage();
+    Step(1);
+    EXPECT_TRUE(turret->IsDead());
+    Ship().OnContactEnter(*turret->m_Collider);
+    EXPECT_EQ(Ship().GetHP(), hpAfter);
+    const Vec2 view = Camera::Center();
+    Step(3);
+    EXPECT_NE(Camera::Center(), view) << "the hit shakes the camera";
+
+    AddTarget(Ship().Position())->Self().SetTag("BossBody");
+    Step(2);
+    EXPECT_TRUE(Ship().IsDead());
+}
+
+TEST_F(ShipTest, TheCoresSkillsTurnSomeHitsIntoARingOrAShield) {
+    UnlockEverything();
+    for (const int core : {2, 3}) {
+        Launch(1, 1, core);
+        CeaseFire();
+        Wait(1);
+        int hits = 0;
+        while (hits < 200 && Ship().GetHP() == Ship().GetMaxHp() - hits) {
+            Ship().OnHit(1, kZero);
+            ++hits;
+        }
+        EXPECT_EQ(Bullets().size(), core == 2 ? 12U : 0U);
+        EXPECT_EQ(Ship().m_CorePart->IsBlocking(), core == 3);
+    }
+}
+
+TEST_F(ShipTest, PreBoostersGiveHpBoosterLevelsAndDoubleGold) {
+    Play("open MAP_DETAILS\nwait 0.5\ntap Slot1\ntap Slot2\ntap Slot4\ntap Play\nuntil scene Level_Scene\nwait 1");
+    EXPECT_EQ(Ship().GetCurrentBooster(), 3);
+    EXPECT_GT(Ship().GetMaxHp(), Ship().GetHPs());
+    EXPECT_EQ(Ship().GetHP(), Ship().GetMaxHp());
+    const int gold = Profile().GetGold();
+    Game().DropGold(7, Ship().Position(), kDown);
+    Step(5);
+    EXPECT_EQ(Profile().GetGold(), gold + 14);
+}
+
+TEST_F(ShipTest, APartItemSwapsItsPartAndTheProfilesChoice) {
+    UnlockEverything();
+    Launch();
+    for (const PartType type : {PartType::MAIN, PartType::SUB, PartType::COREPOWER}) {
+        const auto item = SpriteManager::Instance()->SpawnPool<PartItem>("PartItem");
+        item->SetPart(3, type);
+        item->SetPosition(Ship().Position());
+        item->StartCharge(kUp);
+        Step(3);
+        EXPECT_EQ(Ship().GetCurrentUsingID(type), 3);
+        EXPECT_EQ(Profile().GetUsingPartID(type), 3);
+    }
+    EXPECT_TRUE(Weapon().IsLaserOn);
+    EXPECT_TRUE(Ship().m_CorePart->IsBlocking()) << "a new core fires at once";
 }
 
 TEST_F(ShipTest, BoostersSuperModeAndHits) {

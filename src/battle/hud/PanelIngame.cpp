@@ -291,7 +291,11 @@ void PanelIngame::UpdateBoosterBar(int level) {
 
 Routine PanelIngame::BlinkBooster(Ref<Animator> arc) {
     arc->SetTrigger("Blink");
-    for (float time = 0; time < kBlinkSeconds && arc->Self().IsActive(); time += Time::Delta()) co_await WaitFrame();
+    float time = 0;
+    while (time < kBlinkSeconds && arc->Self().IsActive()) {
+        co_await WaitFrame();
+        time += Time::Delta();
+    }
     arc->SetTrigger("FadeOut");
 }
 

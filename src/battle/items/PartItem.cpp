@@ -52,8 +52,8 @@ void PartItem::OnLost() {
 }
 
 void PartItem::SetPart(int id, PartType type) {
-    m_MachineID = id;
-    m_PartType = type;
+    SetPartID(id);
+    SetPartType(type);
     UpdateImage();
 }
 

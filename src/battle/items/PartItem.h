@@ -18,6 +18,8 @@ public:
     void Destroy() override;
 
     void SetPart(int id, PartType type);
+    void SetPartID(int id) { m_MachineID = id; }
+    void SetPartType(PartType type) { m_PartType = type; }
     int GetMachineID() const { return m_MachineID; }
     PartType GetPartType() const { return m_PartType; }
 

@@ -237,9 +237,9 @@ void PopupMapDetails::OnPlay() {
     }
     switch (mode) {
         case PlayMode::PM_CAMPAIGN: OnStartCampaignMode(); break;
-        case PlayMode::PM_ENDLESS: StartWithLife("EndlessMode"); break;
-        case PlayMode::PM_PVP: StartWithLife("EndlessPvPMode"); break;
-        case PlayMode::PM_ENDLESS_EDITOR: StartWithLife("EndlessModeEditor"); break;
+        case PlayMode::PM_ENDLESS: OnStartEndlessMode(); break;
+        case PlayMode::PM_PVP: OnStartEndlessPvPMode(); break;
+        case PlayMode::PM_ENDLESS_EDITOR: OnStartEndlessEditorMode(); break;
         case PlayMode::PM_BOSS_EVENT: OpenBossEventMode(); break;
         // A trial starts from the upgrade shop.
         case PlayMode::PM_TRIAL: break;

@@ -56,6 +56,8 @@ public:
     // The preview: PopupMapDetailsPreview.cpp
     /// Stops the ships firing and removes their bullets.
     void ClearBullet();
+    /// Gives a rig its skin at the end of the frame.
+    static Routine OnChangingSkin(Ref<Skeleton> rig, std::string skin);
     Sprite SetSubSprite(std::string_view name) const;
     Sprite GetSpriteByName(std::string_view name) const;
 
@@ -73,6 +75,9 @@ private:
     void SelectMode(GameMode mode);
     void LoadMission();
     void OnStartCampaignMode();
+    void OnStartEndlessMode() { StartWithLife("EndlessMode"); }
+    void OnStartEndlessPvPMode() { StartWithLife("EndlessPvPMode"); }
+    void OnStartEndlessEditorMode() { StartWithLife("EndlessModeEditor"); }
     void OpenBossEventMode();
     /// Charges a life, flies it away and changes the scene.
     void StartWithLife(std::string scene, bool withBanner = false);

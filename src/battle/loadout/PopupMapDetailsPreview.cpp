@@ -57,6 +57,11 @@ Sprite PopupMapDetails::GetSpriteByName(std::string_view name) const {
     return Named(m_BulletSprites, name);
 }
 
+Routine PopupMapDetails::OnChangingSkin(Ref<Skeleton> rig, std::string skin) {
+    co_await WaitEndOfFrame();
+    if (rig) rig->SetSkin(skin);
+}
+
 void PopupMapDetails::LoadMainShip() {
     const int id = Profile().GetUsingPartID(PartType::MAIN);
     const int tier = TierOfUsed(PartType::MAIN);

@@ -68,7 +68,6 @@ void PopupResult::OnOpened() {
     _txtModePlay->SetActive(true);
 
     InitResult(DestroyedPercent(), Profile().GetInStageGoldEarn());
-    if (!isShowed) Start(ShowMissions());
     RunResultPopup::OnOpened();
 }
 
@@ -83,6 +82,7 @@ void PopupResult::OnOpenUpgradeShop() {
 }
 
 Routine PopupResult::CountUp() {
+    Start(ShowMissions());
     OnShowCrossAds();
     co_await CountAll("%");
 }

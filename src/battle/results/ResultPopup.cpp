@@ -43,7 +43,15 @@ void ResultPopup::OnFirstFrame() {
 
 void ResultPopup::OnOpened() {
     currentLevel = GameManager::Instance()->m_CurrentLevel;
-    if (!std::exchange(isShowed, true)) Start(CountUp());
+    if (isShowed) return;
+    StopAllRoutines();
+    Start(CountUpOnce());
+}
+
+/// A count that another popup cuts short starts over, or the counters would stay too low.
+Routine ResultPopup::CountUpOnce() {
+    co_await CountUp();
+    isShowed = true;
 }
 
 void ResultPopup::OnHome() {

@@ -57,12 +57,13 @@ protected:
     int _killenemy = 0;
     int _gold = 0;
 
-    /// The count-up has run, and does not run again when the popup is shown again.
+    /// The count-up has run to its end, and does not run again when the popup is shown again.
     bool isShowed = false;
     bool _IsWin = false;
     int currentLevel = 0;
 
 private:
+    Routine CountUpOnce();
     void Leave(const Callback& continuation);
 };
 

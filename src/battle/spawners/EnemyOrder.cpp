@@ -27,6 +27,7 @@ Ref<Character> SpawnEnemy(const EnemyOrder& order) {
     enemy->IsLastEnemy = order.isLastEnemy;
 
     std::vector<const PartInfo*> weapons;
+    weapons.reserve(info->weapons.size());
     for (const int weapon : info->weapons) weapons.push_back(Catalogue().GetPartInfo(weapon, PartType::MAIN));
     enemy->InitCharacterInfo(*info);
     enemy->InitWeaponPart(weapons, order.level);

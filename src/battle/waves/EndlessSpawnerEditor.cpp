@@ -24,12 +24,6 @@ void EndlessSpawnerEditor::OnFirstFrame() {
     }
 }
 
-void EndlessSpawnerEditor::OnFrame() {
-    if (m_HasEnded || !IsFieldClear()) return;
-    m_HasEnded = true;
-    PrepareNextWave();
-}
-
 void EndlessSpawnerEditor::PrepareNextWave() {
     GameManager::Instance()->CloudOut();
     Start(OnWaitingChangeMap(1));

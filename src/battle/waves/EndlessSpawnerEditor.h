@@ -9,13 +9,11 @@ class EndlessSpawnerEditor : public WaveGenerator {
 public:
     void Describe(Fields& fields) override;
     void OnFirstFrame() override;
-    void OnFrame() override;
 
 private:
     void PrepareNextWave();
 
     std::vector<Template> m_SpawnerGroup;
-    bool m_HasEnded = false;
 };
 
 }  // namespace q7

@@ -3,6 +3,7 @@
 #include "battle/world/BackgroundController.h"
 #include "core/assets/SpriteManager.h"
 #include "core/flow/GameManager.h"
+#include "data/profile/PlayerProfile.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Fields.h"
 
@@ -24,6 +25,16 @@ int ColorIndexOf(int level) {
     }
 }
 
+bool IsLevelPlayed() {
+    const PlayMode mode = Profile().GetCurrentPlayMode();
+    return mode == PlayMode::PM_CAMPAIGN || mode == PlayMode::PM_TRIAL;
+}
+
+/// The world may be built before the game has started, while the controller still holds the previous game's level.
+int CurrentLevel() {
+    return IsLevelPlayed() ? Profile().GetSelectedLevel() : GameManager::Instance()->m_CurrentLevel;
+}
+
 }  // namespace
 
 void EnviromentController::Describe(Fields& fields) {
@@ -36,10 +47,9 @@ void EnviromentController::OnCreate() {
 }
 
 void EnviromentController::OnFirstFrame() {
-    const PlayMode mode = GameManager::Instance()->GetCurrentPlayMode();
-    if (mode == PlayMode::PM_CAMPAIGN || mode == PlayMode::PM_TRIAL) {
-        SetupWorldMap((GameManager::Instance()->m_CurrentLevel - 1) / kLevelsPerWorld + 1);
-    } else if (mode != PlayMode::PM_ENDLESS_EDITOR) {
+    if (IsLevelPlayed()) {
+        SetupWorldMap((CurrentLevel() - 1) / kLevelsPerWorld + 1);
+    } else if (Profile().GetCurrentPlayMode() != PlayMode::PM_ENDLESS_EDITOR) {
         SetupEndlessMap();
     }
 }
@@ -56,7 +66,7 @@ void EnviromentController::SetupWorldMap(int world) {
     m_CloudParticleSystem->SetActive(true);
     if (!m_BackgroundController) return;
 
-    const int level = GameManager::Instance()->m_CurrentLevel;
+    const int level = CurrentLevel();
     m_BackgroundController->InitColor(ColorIndexOf(level));
     m_CloudParticleSystem->color =
         level == kWhiteCloudLevel ? kWhite : m_BackgroundController->GetCloudColor(ColorIndexOf(level));

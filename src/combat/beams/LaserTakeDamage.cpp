@@ -29,10 +29,12 @@ void LaserTakeDamage::Fire() {
 
 Routine LaserTakeDamage::Widen() {
     float width = 0;
-    for (float elapsed = Time::Delta(); elapsed < _TimeAppear; elapsed += Time::Delta()) {
+    float elapsed = Time::Delta();
+    while (elapsed < _TimeAppear) {
         width = Lerp(width, _LaserWidth, glm::smoothstep(0.0f, 1.0f, elapsed / _TimeAppear));
         _LineRenderer->SetWidth(width);
         co_await WaitFrame();
+        elapsed += Time::Delta();
     }
     _LineRenderer->SetWidth(_LaserWidth);
     _BoxCollider2D->SetEnabled(true);

@@ -16,6 +16,7 @@ namespace {
 constexpr std::string_view kSpecialEndEffect = "SpecialExplosionFx";
 /// Degrees of a cone for each of its bullets.
 constexpr float kConeStep = 2.5f;
+constexpr float kConeDelay = 0.002f;
 
 /// Bullets a shot, by booster level.
 using BoosterCounts = std::array<int, 8>;
@@ -130,7 +131,7 @@ Routine SPMainShipShoot2::Scatter() {
     const std::vector<int> order = ShuffledIndices(count);
     for (const int index : order) {
         if (!FireInCone(m_BulletInfo->bulletName, cone, index)) break;
-        co_await WaitFrame();
+        co_await WaitSeconds(kConeDelay);
     }
     OnShotDone();
 }
@@ -145,7 +146,7 @@ Routine SPMainShipShoot2::Bloom() {
     for (int index = kCount / 2; index < kCount; ++index) {
         fire(index);
         fire(kCount - 1 - index);
-        co_await WaitFrame();
+        co_await WaitSeconds(kConeDelay);
     }
     OnShotDone();
 }
@@ -282,7 +283,7 @@ Routine SPMainShip5Shoot::Splinters(int share) {
         if (!bullet) break;
         bullet->SetSprite("bullet_44");
         bullet->SetEndEffect(kSpecialEndEffect);
-        co_await WaitFrame();
+        co_await WaitSeconds(kConeDelay);
     }
 }
 

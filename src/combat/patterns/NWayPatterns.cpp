@@ -80,8 +80,9 @@ Routine SPSinWaveBulletNwayShot::Lines() {
         if (StartsLaterLine(i, _WayNum)) co_await Volley::Wait(_NextLineDelay);
         const Ref<Bullet> bullet = SpawnBullet(GetGunPos());
         if (!bullet) break;
-        if (_IsLock) _CenterAngle = AngleToPlayer();
-        if (_IsFixDirect && _FireDirect) _CenterAngle = AngleOf(_FireDirect->Position() - GetGunPos());
+        // A wave bullet takes its angle as a rotation, which runs the other way round than an aim.
+        if (_IsLock) _CenterAngle = -AngleToPlayer();
+        if (_IsFixDirect && _FireDirect) _CenterAngle = -AngleOf(_FireDirect->Position() - GetGunPos());
         OnBulletAppear();
         bullet->ShotWave(WayAngle(i % _WayNum, _WayNum, _CenterAngle, _BetweenAngle), _WaveSpeed, _WaveRangeSize);
     }

@@ -63,6 +63,7 @@ public:
 
     // Steering and the win flight: FighterControl.cpp
     void SetActiveControll(bool isActive);
+    bool IsInControl() const;
     void SetControlMode(ControlMode mode) { m_ControlMode = mode; }
     void Win();
     void OnStartInControll();

@@ -30,6 +30,10 @@ void Fighter::SetActiveControll(bool isActive) {
     ChangeState(isActive ? FighterInControlState::Instance() : CharacterWaitState::Instance());
 }
 
+bool Fighter::IsInControl() const {
+    return m_StateMachine.isInState(FighterInControlState::Instance());
+}
+
 void Fighter::OnStartInControll() {
     ResetSpeed();
     for (const Ref<Character>& sub : SubFighters()) sub->ResetSpeed();

@@ -88,7 +88,9 @@ void Player::OnInput() {
     if (!Input::PointerHeld()) m_IsPressWaiting = false;
     if (game->IsPause) return;
     if (std::exchange(m_IsPressWaiting, false)) m_Fighter->SetActiveControll(true);
-    if (Input::PointerReleased()) m_Fighter->SetActiveControll(false);
+    // The finger may also have been lifted behind a pause.
+    const bool isAdrift = m_Fighter->IsInControl() && !Input::PointerHeld();
+    if (Input::PointerReleased() || isAdrift) m_Fighter->SetActiveControll(false);
 }
 
 void Player::Explode() {

@@ -62,6 +62,7 @@ Ref<Character> SubPart::BuildSubFighter(int index) {
     sub->SetEnemyType(m_Owner->GetEnemyType());
 
     std::vector<const PartInfo*> weapons;
+    weapons.reserve(record->weapons.size());
     for (const int id : record->weapons) weapons.push_back(data.GetPartInfo(id, PartType::MAIN));
     sub->InitWeaponPart(weapons, m_Level);
     sub->m_Image->SetSkeletonSkin(GameData::GetSkinLetterByRank(m_Rank));

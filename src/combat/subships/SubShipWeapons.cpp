@@ -25,7 +25,7 @@ int CountAt(const std::array<int, 8>& counts, int booster) {
 void SubShipWeapon::init(int id, int level, int rank, float value1, float value2, Ref<Character> owner,
                          bool isFixedPosition) {
     MainPart::init(id, level, rank, value1, value2, owner, isFixedPosition);
-    const Skill* skill = Profile().GetSkillByID(m_SkillID);
+    const Skill* skill = Profile().GetSkillByID(IndexSkill);
     m_SkillLevel = skill ? skill->level : 0;
     m_SkillValue = skill ? skill->currentValue : 0;
     if (const Ref<SubShipPattern> pattern = m_ShootPattern.As<SubShipPattern>()) pattern->SetSpecialShoot(m_SkillLevel);
@@ -80,7 +80,8 @@ void WeaponSubShip3::FindTargets() {
     m_TargetList.clear();
     m_CastingPoints.clear();
     Ref<SceneObject> finder = Self();
-    for (float range = kLightningRange; m_TargetList.size() < m_LightningLineList.size(); range -= kRangeLostPerLink) {
+    for (size_t link = 0; link < m_LightningLineList.size(); ++link) {
+        const float range = kLightningRange - kRangeLostPerLink * static_cast<float>(link);
         const Ref<IngameObject> target = IngameEntityManager::Instance()->GetRandomWeakestObjectInRanger(
             finder, IngameType::ENEMY, range, m_TargetList);
         if (!target) return;

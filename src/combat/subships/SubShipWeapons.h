@@ -8,13 +8,14 @@ namespace q7 {
 
 class ThunderEffect;
 
+/// Looks up the skill `IndexSkill` and tells its pattern.
 class SubShipWeapon : public MainPart {
 public:
     void init(int id, int level, int rank, float value1, float value2, Ref<Character> owner,
               bool isFixedPosition) override;
 
 protected:
-    explicit SubShipWeapon(int skillID) : m_SkillID(skillID) {}
+    explicit SubShipWeapon(int skillID) : IndexSkill(skillID) {}
 
     /// The rest of the set-up, once the skill is known.
     virtual void Arm() {}
@@ -26,7 +27,7 @@ protected:
     float m_SkillValue = 0;
 
 private:
-    int m_SkillID;
+    int IndexSkill;
 };
 
 /// Homing bombs; the skill gives them a blast.

@@ -297,9 +297,11 @@ void MainPart::FlashDeadImage() {
 }
 
 Routine MainPart::FadeDeadImage() {
-    for (float flash = kFullFlash; flash > 0; flash -= Time::Delta() / kFlashFadeTime) {
+    float flash = kFullFlash;
+    while (flash > 0) {
         m_DeadImage->Self().SetFlash(flash);
         co_await WaitEndOfFrame();
+        flash -= Time::Delta() / kFlashFadeTime;
     }
     m_DeadImage->Self().SetFlash(0);
 }
