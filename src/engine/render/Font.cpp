@@ -89,6 +89,14 @@ private:
     StringMap<Font> m_Fonts;
 };
 
+/// Pixels by which the strokes grow on every side: a fallback with no bold face must not look frail beside the others.
+float StrokeGrowth(TTF_Font* font, int size) {
+    constexpr float kEms = 0.014f;
+    const char* style = TTF_FontFaceStyleName(font);
+    return style && std::string_view(style).find("Bold") != std::string_view::npos ? 0
+                                                                                   : kEms * static_cast<float>(size);
+}
+
 /// White, cut down to its ink, with a clear pixel all round for the filter to fade into.
 GlyphPicture Rasterise(TTF_Font* font, char32_t code, int size) {
     int left = 0, right = 0, bottom = 0, top = 0;
@@ -106,10 +114,25 @@ GlyphPicture Rasterise(TTF_Font* font, char32_t code, int size) {
         if (x < 0 || y < 0 || x >= line->w || y >= line->h) return 0;
         return static_cast<uint8_t>(static_cast<const uint32_t*>(line->pixels)[y * (line->pitch / 4) + x] >> 24);
     };
-    --left, --bottom, ++right, ++top;
+    // A pixel's coverage tells how far its ink reaches, so the grown edge stays smooth.
+    const float growth = StrokeGrowth(font, size);
+    const int reach = static_cast<int>(std::ceil(growth));
+    const auto grownAlphaAt = [&](int x, int y) {
+        float alpha = 0;
+        for (int dy = -reach; dy <= reach; ++dy) {
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const float ink = alphaAt(x + dx, y + dy);
+                if (ink > 0) alpha = std::max(alpha, ink + 255 * (growth - glm::length(Vec2(dx, dy))));
+            }
+        }
+        return static_cast<uint8_t>(std::min(alpha, 255.0f));
+    };
+    const int margin = reach + 1;
+    left -= margin, bottom -= margin, right += margin, top += margin;
     std::vector<uint8_t> rgba;
     for (int y = top; y > bottom; --y) {
-        for (int x = left; x < right; ++x) rgba.insert(rgba.end(), {255, 255, 255, alphaAt(penX + x, baseline - y)});
+        for (int x = left; x < right; ++x)
+            rgba.insert(rgba.end(), {255, 255, 255, grownAlphaAt(penX + x, baseline - y)});
     }
     const auto em = static_cast<float>(size);
     return {Sprite::FromPixels(right - left, top - bottom, std::move(rgba)),
