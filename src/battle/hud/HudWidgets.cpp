@@ -84,8 +84,8 @@ void PanelCountDown::Describe(Fields& fields) {
 }
 
 void PanelCountDown::Rewind() {
-    for (const Ref<SceneObject>& text : {text1, text2, text3, textFinal}) {
-        if (text) text->SetActive(text == text1);
+    for (SceneObject* text : {text1.Get(), text2.Get(), text3.Get(), textFinal.Get()}) {
+        if (text) text->SetActive(text == text1.Get());
     }
 }
 

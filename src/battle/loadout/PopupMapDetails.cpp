@@ -35,14 +35,14 @@ void AskForLives() {
 }
 
 void ChangeToPlayScene(std::string scene, bool withBanner) {
-    const Ref<GameManager> game = GameManager::Instance();
-    game->ChangeScene(std::move(scene),
-                      {game, [withBanner] {
-                           Gui().ShowUIPanel(UIID::INGAME);
-                           if (!withBanner) return;
-                           Log::Debug("################################ Show Banner #################3");
-                           AdsNetwork::Instance()->ShowBaner();
-                       }});
+    const auto showHud = [withBanner] {
+        Gui().ShowUIPanel(UIID::INGAME);
+        if (!withBanner) return;
+        Log::Debug("################################ Show Banner #################3");
+        AdsNetwork::Instance()->ShowBaner();
+    };
+    GameManager& game = *GameManager::Instance();
+    game.ChangeScene(std::move(scene), {&game, showHud});
 }
 
 }  // namespace
