@@ -1,6 +1,7 @@
 #include "enemies/FlyInEnemy.h"
 
 #include "core/entities/CharacterStates.h"
+#include "core/entities/PartSprite.h"
 #include "core/flow/GameManager.h"
 #include "engine/physics/Collider.h"
 
@@ -12,7 +13,9 @@ constexpr float kBrakeHeight = 11;
 constexpr float kBrakedSpeed = 3;
 constexpr float kBrakedAcceleration = 1;
 
-float WholeBetween(int lowest, int highest) { return static_cast<float>(Random::Range(lowest, highest + 1)); }
+float WholeBetween(int lowest, int highest) {
+    return static_cast<float>(Random::Range(lowest, highest + 1));
+}
 
 }  // namespace
 
@@ -42,15 +45,24 @@ void FlyInEnemy::ChooseEntrance() {
     }
 }
 
-void FlyInEnemy::Settle() { ChangeState(CharacterHoverState::Instance()); }
+void FlyInEnemy::Settle() {
+    ChangeState(CharacterHoverState::Instance());
+}
 
 void FlyInEnemy::OnRunning() {
     RoutineEnemy::OnRunning();
-    if (!IsDeactive) Zoom();
+    if (IsDeactive) return;
+    Zoom();
+    if (m_FacesShip) OnFacingGunToPlayer();
+}
+
+void FlyInEnemy::OnFacingGunToPlayer() {
+    AimAtShip(m_Image);
 }
 
 void FlyInEnemy::OnStartAppear() {
     RoutineEnemy::OnStartAppear();
+    if (m_FlyIn.plain) return;
     const float x = WholeBetween(-3, 2);
     const float y = m_FlyIn.wholeHeight ? WholeBetween(RoundToInt(m_FlyIn.lowest), RoundToInt(m_FlyIn.highest))
                                         : Random::Range(m_FlyIn.lowest, m_FlyIn.highest);
@@ -60,6 +72,7 @@ void FlyInEnemy::OnStartAppear() {
 
 void FlyInEnemy::OnAppearing() {
     RoutineEnemy::OnAppearing();
+    if (m_FlyIn.plain) return;
     if (!_IsChangeSpeed && HeightAboveCamera() < kBrakeHeight) {
         _IsChangeSpeed = true;
         m_Speed = kBrakedSpeed;

@@ -14,6 +14,8 @@ struct FlyIn {
     /// Likewise the whole-numbered top speed after braking.
     int slowest = 0;
     int fastest = 0;
+    /// None of the above: the entrance of any character.
+    bool plain = false;
 
     static constexpr FlyIn Between(float lowest, float highest) { return {lowest, highest}; }
     static constexpr FlyIn Rows(float lowest, float highest) { return {lowest, highest, true}; }
@@ -35,6 +37,8 @@ struct FlyerTraits {
     Arrival arrival{};
     Gate gate{};
     Death death = Death::Quiet;
+    /// Its image keeps its underside to the ship.
+    bool facesShip = false;
 };
 
 class FlyInEnemy : public RoutineEnemy {
@@ -43,13 +47,17 @@ public:
     /// Hovers, at once or after a fly-in.
     void Battlecry() override;
     void OnRunning() override;
+    void OnFacingGunToPlayer() override;
     void OnStartAppear() override;
     /// Moves twice a frame: the common step, then its own.
     void OnAppearing() override;
 
 protected:
     explicit FlyInEnemy(const FlyerTraits& traits)
-        : RoutineEnemy(EnemyType::MEDIUM, traits.death, traits.gate), m_FlyIn(traits.flyIn), m_Arrival(traits.arrival) {}
+        : RoutineEnemy(EnemyType::MEDIUM, traits.death, traits.gate),
+          m_FlyIn(traits.flyIn),
+          m_Arrival(traits.arrival),
+          m_FacesShip(traits.facesShip) {}
 
     void ShowArrival();
     /// Flies in first, or settles at once, with equal chance.
@@ -60,6 +68,7 @@ protected:
 private:
     FlyIn m_FlyIn;
     Arrival m_Arrival;
+    bool m_FacesShip;
     /// The fly-in has braked.
     bool _IsChangeSpeed = false;
 };

@@ -21,6 +21,7 @@ void RoutineEnemy::InitWeaponPart(const std::vector<const PartInfo*>& parts, int
 }
 
 void RoutineEnemy::OnWeaponRunning() {
+    if (m_Gate.reloadCycle) return RosterEnemy::OnWeaponRunning();
     if (IsHoldingFire || !_enableShot || HeightAboveCamera() > m_Gate.maxHeight) return;
     if (m_Gate.inRange && !IsShipInRange()) return;
     if (m_Gate.readyToShoot && !IsReadyToShoot()) return;
@@ -44,7 +45,9 @@ Routine RoutineEnemy::ShotBehaviour() {
     co_await Rest(0);
 }
 
-float RoutineEnemy::Interval(int weapon) const { return weapon < std::ssize(_TimeAttack) ? _TimeAttack[weapon] : kDefaultInterval; }
+float RoutineEnemy::Interval(int weapon) const {
+    return weapon < std::ssize(_TimeAttack) ? _TimeAttack[weapon] : kDefaultInterval;
+}
 
 void RoutineEnemy::RefreshInterval(int weapon) {
     _TimeAttack.resize(m_MainParts.size(), kDefaultInterval);

@@ -1,5 +1,6 @@
-/// An enemy that fires by a routine of its own, ShotBehaviour, in place of its weapons' reload cycle. One routine runs at
-/// a time, and the next starts as soon as the kind's gate is open. A running one heeds neither pause, hold nor enrage.
+/// An enemy that fires by a routine of its own, ShotBehaviour, in place of its weapons' reload cycle. One routine runs
+/// at a time, and the next starts as soon as the kind's gate is open. A running one heeds neither pause, hold nor
+/// enrage.
 #pragma once
 
 #include <limits>
@@ -16,6 +17,8 @@ struct Gate {
     /// In view and in range.
     bool readyToShoot = false;
     bool fullSize = false;
+    /// No routine at all: the kind keeps the reload cycle of any enemy.
+    bool reloadCycle = false;
 };
 
 class RoutineEnemy : public RosterEnemy {

@@ -17,6 +17,10 @@ TEST_F(BossPatternTest, ShotsFireTheirCountsAndEndEvenWithFaultyData) {
         {"Boss6_ShotPaternWeapon5", R"("_Pos": "@Tubes/*")", 80},
         {"Boss6_ShotPatern1Weapon1", R"("GunTransform": "@Tubes/*", "m_TotalWave": 2)", 160},
         {"Boss6_ShotPatern2Weapon1", R"("GunTransform": "@Muzzle", "_totalWay": 2)", 80},
+        {"BoosMini2ShotPatern1", R"("_GunTransform": "@Tubes/*")", 40},
+        {"BoosMini2ShotPatern2", R"("_BulletColor": "#ff5fb0")", 40},
+        {"BoosMini2ShotPatern3", R"("_GunTransform": "@Tubes/*")", 40},
+        {"SPBoss2BigCenterShoot", R"("m_FireRate": 1)", 0},
         {"Boos7ShotPatern4", R"("_GunPos": "@Tubes/*")", 2, "cuts its volley short"},
         {"Boss6_ShotPatern2Weapon1", R"("GunTransform": "@Muzzle", "_SpiralWayNum": 0)", 0, "at least one arm"},
     };

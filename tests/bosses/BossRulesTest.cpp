@@ -9,6 +9,7 @@
 #include "enemies/Enemy121.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Input.h"
+#include "engine/scene/Path.h"
 
 namespace q7 {
 namespace {
@@ -49,63 +50,77 @@ TEST_F(BossRulesTest, GunsOpenInTheirOrderWithTheirShares) {
         Step();
     };
 
-    check("Boss2", 2, {
-        {{}, "Area1:8 Area2:8 Area3:8 Small1:8 Small2:8 Small3:8"},
-        {{"Area1", "Area2", "Area3", "Small1", "Small2", "Small3"}, "BigSide1:30 BigSide2:30 BigCentre:50"},
-    });
-    check("Boss3", 3, {{{}, "Centre:30 Side1:40 Side2:40"}, {{"Side1", "Side2", "Centre"}, "Launcher1:30 Launcher2:30"}});
-    check("Boss4", 4, {
-        {{}, "Aimer1:15 Aimer2:15 Ring:25"},
-        {{"Ring", "Aimer1", "Aimer2"}, "Flamer1:25 Flamer2:25 Core:40 Salvo1:5 Salvo2:5"},
-        {{"Flamer1", "Flamer2", "Core", "Salvo1", "Salvo2"}, ""},
-    });
-    check("Boss5", 5, {
-        {{"Side1", "Side2", "Side3", "Side4", "Side5"}, "Laser:50 Side6:15"},
-        {{"Laser", "Side6"}, "Sweeper1:15 Sweeper2:15 Sweeper3:15 Sweeper4:15 Cross:50"},
-        {{"Sweeper1", "Sweeper2", "Sweeper3", "Sweeper4", "Cross"}, ""},
-    });
-    check("Boss6", 6, {
-        {{}, "Ring:25 Aimer1:20 Aimer2:20 Launcher1:15 Launcher2:15"},
-        {{"Aimer1", "Aimer2", "Launcher1", "Launcher2"}, "Ring:25"},
-        {{"Ring"}, "Core:30"},
-        {{"Core"}, "Laser1:25 Laser2:25 Curtain1:40 Curtain2:40"},
-        {{"Laser1", "Laser2", "Curtain1", "Curtain2"}, ""},
-    });
-    check("Boss7", 7, {
-        {{}, "Wave1:15 Wave2:15 Spinner1:5 Spinner2:5"},
-        {{"Wave1", "Spinner1", "Spinner2"}, "Wave2:15 Aimer1:10 Aimer2:10 Launcher1:10 Launcher2:10"},
-    });
-    check("Boss8", 8, {
-        {{"Launcher1", "Launcher2", "Launcher3", "Launcher4", "Launcher5", "Launcher6", "Launcher7", "Corner1", "Corner2", "Corner3"}, "Gun:7 Launcher8:8 Corner4:10"},
-        {{"Launcher8", "Corner4"}, "Core:20 Gun:7"},
-        {{"Core", "Cell1/Gun", "Cell2/Gun", "Cell3/Gun", "Cell4/Gun", "Cell5/Gun", "Cell6/Gun"}, ""},
-    });
-    check("Boss9", 9, {
-        {{"Launcher1", "Launcher2", "Launcher3"}, "Sting:40 Launcher4:15 Rotary:15 Mortar:15"},
-        {{"Rotary", "Mortar"}, "Sting:40 Launcher4:15 Bay1:7"},
-        {{"Sting", "Bay1"}, "Launcher4:15 Bay2:7"},
-        {{"Bay2", "Bay3", "Bay4", "Launcher4"}, ""},
-    });
-    check("Boss10", 10, {
-        {{}, "Jaw:25 Eye:20 Eye:20"},
-        {{"Jaw", "Socket1/Eye"}, "Crown:30 Eye:20 Horn1:10 Horn4:10"},
-        {{"Socket2/Eye", "Crown", "Horn1", "Horn2", "Horn3", "Horn4"}, ""},
-    });
-    check("BossNew1", 11, {
-        {{"Rain1", "Rain2"}, "Bow:20"},
-        {{"Bow"}, "Launcher:20 Prong1:20 Prong2:20"},
-        {{"Launcher", "Prong1", "Prong2"}, ""},
-    });
-    check("Boss1_Mini", 21, {
-        {{"Flank2"}, "Jaw1:20 Jaw2:20 Flank1:20 Launcher2:20"},
-        {{"Jaw1", "Jaw2", "Flank1", "Launcher1", "Launcher2"}, ""},
-    });
+    check("Boss2", 2,
+          {
+              {{}, "Area1:8 Area2:8 Area3:8 Small1:8 Small2:8 Small3:8"},
+              {{"Area1", "Area2", "Area3", "Small1", "Small2", "Small3"}, "BigSide1:30 BigSide2:30 BigCentre:50"},
+          });
+    check("Boss3", 3,
+          {{{}, "Centre:30 Side1:40 Side2:40"}, {{"Side1", "Side2", "Centre"}, "Launcher1:30 Launcher2:30"}});
+    check("Boss4", 4,
+          {
+              {{}, "Aimer1:15 Aimer2:15 Ring:25"},
+              {{"Ring", "Aimer1", "Aimer2"}, "Flamer1:25 Flamer2:25 Core:40 Salvo1:5 Salvo2:5"},
+              {{"Flamer1", "Flamer2", "Core", "Salvo1", "Salvo2"}, ""},
+          });
+    check("Boss5", 5,
+          {
+              {{"Side1", "Side2", "Side3", "Side4", "Side5"}, "Laser:50 Side6:15"},
+              {{"Laser", "Side6"}, "Sweeper1:15 Sweeper2:15 Sweeper3:15 Sweeper4:15 Cross:50"},
+              {{"Sweeper1", "Sweeper2", "Sweeper3", "Sweeper4", "Cross"}, ""},
+          });
+    check("Boss6", 6,
+          {
+              {{}, "Ring:25 Aimer1:20 Aimer2:20 Launcher1:15 Launcher2:15"},
+              {{"Aimer1", "Aimer2", "Launcher1", "Launcher2"}, "Ring:25"},
+              {{"Ring"}, "Core:30"},
+              {{"Core"}, "Laser1:25 Laser2:25 Curtain1:40 Curtain2:40"},
+              {{"Laser1", "Laser2", "Curtain1", "Curtain2"}, ""},
+          });
+    check("Boss7", 7,
+          {
+              {{}, "Wave1:15 Wave2:15 Spinner1:5 Spinner2:5"},
+              {{"Wave1", "Spinner1", "Spinner2"}, "Wave2:15 Aimer1:10 Aimer2:10 Launcher1:10 Launcher2:10"},
+          });
+    check("Boss8", 8,
+          {
+              {{"Launcher1", "Launcher2", "Launcher3", "Launcher4", "Launcher5", "Launcher6", "Launcher7", "Corner1",
+                "Corner2", "Corner3"},
+               "Gun:7 Launcher8:8 Corner4:10"},
+              {{"Launcher8", "Corner4"}, "Core:20 Gun:7"},
+              {{"Core", "Cell1/Gun", "Cell2/Gun", "Cell3/Gun", "Cell4/Gun", "Cell5/Gun", "Cell6/Gun"}, ""},
+          });
+    check("Boss9", 9,
+          {
+              {{"Launcher1", "Launcher2", "Launcher3"}, "Sting:40 Launcher4:15 Rotary:15 Mortar:15"},
+              {{"Rotary", "Mortar"}, "Sting:40 Launcher4:15 Bay1:7"},
+              {{"Sting", "Bay1"}, "Launcher4:15 Bay2:7"},
+              {{"Bay2", "Bay3", "Bay4", "Launcher4"}, ""},
+          });
+    check("Boss10", 10,
+          {
+              {{}, "Jaw:25 Eye:20 Eye:20"},
+              {{"Jaw", "Socket1/Eye"}, "Crown:30 Eye:20 Horn1:10 Horn4:10"},
+              {{"Socket2/Eye", "Crown", "Horn1", "Horn2", "Horn3", "Horn4"}, ""},
+          });
+    check("BossNew1", 11,
+          {
+              {{"Rain1", "Rain2"}, "Bow:20"},
+              {{"Bow"}, "Launcher:20 Prong1:20 Prong2:20"},
+              {{"Launcher", "Prong1", "Prong2"}, ""},
+          });
+    check("Boss1_Mini", 21,
+          {
+              {{"Flank2"}, "Jaw1:20 Jaw2:20 Flank1:20 Launcher2:20"},
+              {{"Jaw1", "Jaw2", "Flank1", "Launcher1", "Launcher2"}, ""},
+          });
     // The nose falls before it has reported open, and the mortars must come all the same.
-    check("Boss2_Mini", 22, {
-        {{"Nose"}, "Mortar1:10 Mortar2:10 Spray:30"},
-        {{"Mortar1", "Mortar2"}, "Tip1:10 Tip2:10 Spray:30"},
-        {{"Tip1", "Tip2", "Spray"}, ""},
-    });
+    check("Boss2_Mini", 22,
+          {
+              {{"Nose"}, "Mortar1:10 Mortar2:10 Spray:30"},
+              {{"Mortar1", "Mortar2"}, "Tip1:10 Tip2:10 Spray:30"},
+              {{"Tip1", "Tip2", "Spray"}, ""},
+          });
 }
 
 TEST_F(BossRulesTest, TimersStartWithTheirHeadStartsAndHastenWithLosses) {
@@ -238,7 +253,10 @@ TEST_F(BossRulesTest, BeamsAreHarmlessDuringThePauseAndEndWithTheirGun) {
     };
     for (const Beam& beam : {
              Beam{"Boss5", 5, {"Side1", "Side2", "Side3", "Side4", "Side5", "Side6"}, "Laser"},
-             Beam{"Boss6", 6, {"Ring", "Core", "Aimer1", "Aimer2", "Launcher1", "Launcher2", "Curtain1", "Curtain2", "Laser2"}, "Laser1"},
+             Beam{"Boss6",
+                  6,
+                  {"Ring", "Core", "Aimer1", "Aimer2", "Launcher1", "Launcher2", "Curtain1", "Curtain2", "Laser2"},
+                  "Laser1"},
              Beam{"Boss9", 9, {"Launcher1", "Launcher2", "Launcher3", "Launcher4", "Rotary"}, "Sting"},
          }) {
         SCOPED_TRACE(beam.boss);
@@ -263,6 +281,43 @@ TEST_F(BossRulesTest, BeamsAreHarmlessDuringThePauseAndEndWithTheirGun) {
         Destroy(boss);
         Step();
     }
+}
+
+TEST_F(BossRulesTest, ARecycledBarIsFullOnItsNewGun) {
+    Arrive("Boss1_Mini", 21);
+    Gun("Jaw1").Damaged(Gun("Jaw1").m_HP / 2);
+    Kill({"Jaw1", "Flank1"});
+    EXPECT_EQ(Gun("Launcher1").m_HpBar->m_CurrentPercent, 100);
+}
+
+TEST_F(BossRulesTest, Boss3WithoutItsEyesRecordCanStillBeBeaten) {
+    std::ranges::find(Catalogue().m_EnemyInfoList, 121, &CharacterInfo::id)->id = -1;
+    Arrive("Boss3", 3);
+    ExpectError("without eyes");
+    Kill({"Centre", "Side1", "Side2", "Launcher1", "Launcher2"});
+    EXPECT_TRUE(boss->_IsDie);
+}
+
+TEST_F(BossRulesTest, ABossWithoutAPathHoldsItsPlaceAndFights) {
+    Spawn("Boss3_Mini", 23);
+    for (const Ref<Path>& path : boss->Self().GetComponentsInChildren<Path>(true)) Destroy(path);
+    Step();
+    boss->IsMovePath = false;
+    boss->Battlecry();
+    ExpectError("no path");
+    EXPECT_LT(SecondsToShot("Core", 15), 14);
+    EXPECT_TRUE(IsIn<CharacterWaitState>());
+}
+
+TEST_F(BossRulesTest, Boss7sCoreReportsOpenOnce) {
+    Spawn("Boss7_Gun5", 154);
+    const Ref<Boss7_Weapon5> core = boss.As<Boss7_Weapon5>();
+    int reports = 0;
+    core->_OpenWeaponDone.Add({core, [&reports] { ++reports; }});
+    Step(2);
+    core->Open();
+    Wait(2);
+    EXPECT_EQ(reports, 1);
 }
 
 TEST_F(BossRulesTest, MiniBossRotatesWithTheIntervalOfEachStep) {

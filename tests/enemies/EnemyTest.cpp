@@ -65,7 +65,8 @@ TEST_F(Enemies, HitsCountOnlyInViewAndAtFullSize) {
 }
 
 TEST_F(Enemies, RammingCostsByTypeAndNothingWithoutAWeapon) {
-    for (const auto& [id, damage] : {std::pair{91, 30}, {133, 60}, {109, 90}}) EXPECT_EQ(Spawn(id)->GetImpactDamage(), damage) << id;
+    for (const auto& [id, damage] : {std::pair{91, 30}, {133, 60}, {109, 90}})
+        EXPECT_EQ(Spawn(id)->GetImpactDamage(), damage) << id;
     const Ref<Enemy> unarmed = Spawn(103);
     unarmed->m_MainParts.clear();
     EXPECT_EQ(unarmed->GetImpactDamage(), 0);
@@ -182,12 +183,51 @@ TEST_F(Enemies, TheSweepingGunSwingsToBothSidesAndComesBack) {
     EXPECT_FALSE(EnemyBullets().empty());
 }
 
+TEST_F(Enemies, TheSweepingGunFiresAgainAfterADeathInMidVolley) {
+    const Ref<Enemy> enemy = SpawnQuiet(117);
+    const Ref<MainPart> gun = enemy->m_MainParts[0];
+    gun->Fire();
+    ASSERT_TRUE(Within(2, [] { return !EnemyBullets().empty(); }));
+    enemy->Dead();
+    ClearBullets();
+    ASSERT_EQ(SpawnQuiet(117), enemy);
+    EXPECT_EQ(gun->Self().LocalRotation(), 0);
+    gun->Fire();
+    EXPECT_TRUE(Within(2, [] { return !EnemyBullets().empty(); }));
+}
+
+TEST_F(Enemies, ReusedGunshipsKeepTheirLooks) {
+    for (int life = 0; life < 2; ++life) {
+        const Ref<Enemy> hanging = Spawn(122, 6);
+        const Ref<Enemy> groundGun = Spawn(137, 4);
+        Step(2);
+        EXPECT_TRUE(hanging->IsFollowCamera);
+        EXPECT_NEAR(hanging->Self().LocalRotation(), 180, 0.01f);
+        EXPECT_EQ(groundGun->Self().LocalScale().x, 0.5f);
+        hanging->Dead();
+        groundGun->Dead();
+    }
+}
+
+TEST_F(Enemies, TheFlyingTurretStaysAtTheEndOfItsPath) {
+    StopScrolling();
+    const Ref<Enemy> turret = Spawn(155, 9);
+    // Its path lies above the view, where the top wall would remove it.
+    turret->m_Collider->SetEnabled(false);
+    Wait(20);
+    const Vec3 end = turret->Position();
+    Wait(1);
+    EXPECT_FALSE(turret->IsDeactive);
+    EXPECT_EQ(turret->Position(), end);
+}
+
 TEST_F(Enemies, AFanIsCentredOnTheShipAndOnlyTheInterceptorKeepsItsFirstAim) {
     for (const auto& [id, weapon, gap, keepsAim] : {std::tuple{150, 1, 20.0f, false}, {158, 0, 15.0f, true}}) {
         SCOPED_TRACE(id);
         const auto headings = [] {
             std::vector<float> angles;
-            for (const Ref<Bullet>& bullet : EnemyBullets()) angles.push_back(DeltaAngle(180, HeadingOf(bullet->m_Direction)));
+            for (const Ref<Bullet>& bullet : EnemyBullets())
+                angles.push_back(DeltaAngle(180, HeadingOf(bullet->m_Direction)));
             std::ranges::sort(angles);
             ClearBullets();
             return angles;

@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "core/entities/CharacterStates.h"
 #include "data/catalogue/GameData.h"
 #include "data/profile/PlayerProfile.h"
 #include "enemies/Arena.h"
@@ -133,18 +134,40 @@ const std::vector<Sequence> kSequences = {
     {135, Order::InTurn, {{"01", 0}, {"2", 2}, {"34", 3, 3}}},
     {136, Order::InTurn, {{"01", 0}, {"2", 2, 1.5f}}},
     {137, Order::InTurn, {{"01", 0, 1.6f}}},
+    {142, Order::InTurn, {{"0", 0, 0.5f}}},
+    {143, Order::InTurn, {{"0", 0, 0.5f}}},
+    {144, Order::InTurn, {{"012", 0, 0.5f}}},
+    {145, Order::InTurn, {{"0", 0, 0.5f}}},
     {146, Order::InTurn, {{"0", 0}, {"12", 1, 1}}},
+    {150, Order::InTurn, {{"01", 0}}},
     {151, Order::InTurn, {{"0", 0}, {"12", 1, 1}}},
     {152, Order::InTurn, {{"0", 0}, {"12", 1, 1}}},
+    {155, Order::InTurn, {{"01", 0}}},
     {156, Order::InTurn, {{"01", 0, 1}}},
+    {157, Order::InTurn, {{"0", 0, 0.5f}}},
+    {158, Order::InTurn, {{"0", 0}}, 0.3f},
+    {161, Order::InTurn, {{"0", 0}}},
     {165, Order::InTurn, {{"0", 0}, {"1", 1}}, 0.3f},
     {166, Order::Random, {{"0", 0}, {"12", 1}}},
     {167, Order::InTurn, {{"0", 0}, {"1", 1}}},
+    {170, Order::InTurn, {{"0", 0}, {"1", 1}}, 0.3f},
+    {174, Order::InTurn, {{"0", 0}, {"1", 1}}},
+    {175, Order::InTurn, {{"0", 0, 0.3f}}},
+    {176, Order::InTurn, {{"0", 0, 0.2f}}},
     {177, Order::InTurn, {{"01", 0, 0.2f}}},
     {178, Order::InTurn, {{"0123", 0}}},
+    {180, Order::Random, {{"0", 0}, {"1", 1}, {"2", 2}}},
     {181, Order::Random, {{"01", 0, 0.4f}, {"2", 2, 0.4f}, {"3", 3, 0.4f}}},
+    {182, Order::Random, {{"0", 0}, {"1", 1}, {"2", 2}}},
+    {185, Order::InTurn, {{"0", 0, 0.3f}}},
+    {186, Order::InTurn, {{"01", 0}}},
+    {201, Order::InTurn, {{"01", 0, 0.3f}}},
     {203, Order::Random, {{"01", 0}, {"23", 2}}},
+    {204, Order::InTurn, {{"01", 0, 0.3f}}},
+    {205, Order::Random, {{"0", 0}, {"1", 1}, {"2", 2}}},
+    {206, Order::Random, {{"0", 0}, {"1", 1}, {"2", 2}}},
     {207, Order::Random, {{"0", 0}, {"1", 1}, {"2", 2}, {"3", 3}}},
+    {208, Order::Random, {{"0", 0, 0.3f}, {"1", 1, 0.3f}}},
     {209, Order::Random, {{"0", 0, 0.3f}, {"1", 1, 0.3f}, {"2", 2, 0.3f}}},
 };
 // clang-format on
@@ -157,6 +180,10 @@ TEST_F(Roster, VolleysComeInTheirOrderAndAtTheirPace) {
         const Ref<Enemy> enemy = Spawn(sequence.id, 9.5f);
         if (enemy->m_EnemyType != EnemyType::MEDIUM || sequence.id == 122) enemy->SetPosition(OnScreen(0, 6));
         enemy->IsLastEnemy = enemy->IsInSideCamera = true;
+        // Those that fall or crawl would be out of view before their third volley.
+        if (enemy->m_EnemyType == EnemyType::TOWER || sequence.id == 142) {
+            enemy->ChangeState(CharacterWaitState::Instance());
+        }
 
         std::map<int, std::string> firedInFrame;
         for (size_t i = 0; i < enemy->m_MainParts.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "bosses/classic/Boss1.h"
 
 #include <array>
+
 #include "bosses/classic/Boss1Guns.h"
 #include "core/entities/AIController.h"
 #include "core/entities/CharacterStates.h"
@@ -29,6 +30,7 @@ void Boss1::OnCreate() {
 
 void Boss1::InitWeaponPart(const std::vector<const PartInfo*>& parts, int level) {
     std::vector<const PartInfo*> records;
+    records.reserve(kRecordOfPart.size());
     for (const size_t record : kRecordOfPart) records.push_back(record < parts.size() ? parts[record] : nullptr);
     Boss::InitWeaponPart(records, level);
 
@@ -209,7 +211,8 @@ void Boss1::AttackBehavior() {
             break;
         case Skill::BigCenterShot:
             if (IsAlive(m_BigCenterGun)) {
-                m_BigCenterGun->PlayAnimFire({this, [this](TrackEntry) { m_BigCenterGun->PlayGunAnim("idle2", true); }});
+                m_BigCenterGun->PlayAnimFire(
+                    {this, [this](TrackEntry) { m_BigCenterGun->PlayGunAnim("idle2", true); }});
                 HandleGunShoot(m_BigCenterGun);
                 m_BigCenterGun->PlayHeadGunEffect();
             } else {

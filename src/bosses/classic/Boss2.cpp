@@ -62,8 +62,17 @@ void Boss2::InitWeaponPart(const std::vector<const PartInfo*>& parts, int level)
 
 void Boss2::InitSpecification(int maxHp, int damage, float speed, float maxSpeed, float acceleration, int level) {
     Boss::InitSpecification(maxHp, damage, speed, maxSpeed, acceleration, level);
+    UpdateEnragePoint();
+}
+
+void Boss2::UpdateEnragePoint() {
     SetHullHittable(false);
-    for (const Ref<MainPart>& gun : Parts(0, kFirstStageGuns)) MakeTarget(gun, 8);
+    if (m_EnragePoint == 0) {
+        for (const Ref<MainPart>& gun : Parts(0, kFirstStageGuns)) MakeTarget(gun, 8);
+    } else {
+        m_WaitingNextShootTime = 2;
+        ChangeState(CharacterTransformState::Instance());
+    }
 }
 
 void Boss2::Battlecry() {
@@ -90,15 +99,16 @@ void Boss2::OnRunning() {
 void Boss2::Damaged(int /*damage*/) {
     if (m_EnragePoint == 0 && AllDestroyed(m_AoeGuns) && AllDestroyed(m_MiniGuns)) {
         m_EnragePoint = 1;
-        m_WaitingNextShootTime = 2;
-        ChangeState(CharacterTransformState::Instance());
-    } else if (m_EnragePoint == 1 && AllDestroyed(m_BigSideGuns) && !IsAlive(m_BigCenterGun) && AllDestroyed(m_Barriers)) {
+        UpdateEnragePoint();
+    } else if (m_EnragePoint == 1 && AllDestroyed(m_BigSideGuns) && !IsAlive(m_BigCenterGun) &&
+               AllDestroyed(m_Barriers)) {
         StartDying();
     }
 }
 
 void Boss2::FlashAll() {
-    for (const Ref<PartSprite>& sprite : {m_BorderPartSprite, m_CenterPartSprite, m_LeftPartSprite, m_RightPartSprite}) {
+    for (const Ref<PartSprite>& sprite :
+         {m_BorderPartSprite, m_CenterPartSprite, m_LeftPartSprite, m_RightPartSprite}) {
         if (sprite) sprite->Flash();
     }
     Boss::FlashAll();
@@ -132,7 +142,8 @@ void Boss2::OpenPanels() {
     if (m_LeftPanel) m_LeftPanel->SetTrigger("OpenLeft");
     if (m_RightPanel) m_RightPanel->SetTrigger("OpenRight");
     if (m_BigCenterGun) {
-        m_BigCenterGun->PlayGunAnim("start", false, {this, [this](TrackEntry) { m_BigCenterGun->PlayGunAnim("idle2", true); }});
+        m_BigCenterGun->PlayGunAnim("start", false,
+                                    {this, [this](TrackEntry) { m_BigCenterGun->PlayGunAnim("idle2", true); }});
     }
     m_TransformingTime = 1;
     m_TransformingPhase = TransformStep::OpeningPanels;
@@ -159,28 +170,36 @@ void Boss2::AttackBehavior() {
     if (m_WaitingNextShootTime > 0) return;
     m_WaitingNextShootTime = kSkillPause;
     switch (m_CurrentSkillIndex) {
-        case Skill::AreaGuns:
-            FireAtPlayer(m_AoeGuns);
-            m_CurrentSkillIndex = Skill::SmallGuns;
-            break;
-        case Skill::SmallGuns:
-            FireAtPlayer(m_MiniGuns);
-            for (const Ref<MainPart>& gun : m_AoeGuns) gun->PlayPrefireEffect();
-            m_CurrentSkillIndex = Skill::AreaGuns;
-            break;
-        case Skill::BigSideGuns:
-            IsPreFiring = false;
-            FireAtPlayer(m_BigSideGuns);
-            m_CurrentSkillIndex = Skill::BigCenterGun;
-            break;
-        case Skill::BigCenterGun:
-            if (m_BigCenterGun) {
-                m_BigCenterGun->SetFireDirection(kDown);
-                m_BigCenterGun->Fire();
-            }
-            m_CurrentSkillIndex = Skill::BigSideGuns;
-            break;
+        case Skill::AreaGuns: return DoSkill1();
+        case Skill::SmallGuns: return DoSkill2();
+        case Skill::BigSideGuns: return DoSkill3();
+        case Skill::BigCenterGun: return DoSkill4();
     }
+}
+
+void Boss2::DoSkill1() {
+    FireAtPlayer(m_AoeGuns);
+    m_CurrentSkillIndex = Skill::SmallGuns;
+}
+
+void Boss2::DoSkill2() {
+    FireAtPlayer(m_MiniGuns);
+    for (const Ref<MainPart>& gun : m_AoeGuns) gun->PlayPrefireEffect();
+    m_CurrentSkillIndex = Skill::AreaGuns;
+}
+
+void Boss2::DoSkill3() {
+    IsPreFiring = false;
+    FireAtPlayer(m_BigSideGuns);
+    m_CurrentSkillIndex = Skill::BigCenterGun;
+}
+
+void Boss2::DoSkill4() {
+    if (m_BigCenterGun) {
+        m_BigCenterGun->SetFireDirection(kDown);
+        m_BigCenterGun->Fire();
+    }
+    m_CurrentSkillIndex = Skill::BigSideGuns;
 }
 
 void Boss2::FireAtPlayer(const PartList& guns) {

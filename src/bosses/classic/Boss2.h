@@ -29,7 +29,14 @@ private:
     enum class Skill { AreaGuns, SmallGuns, BigSideGuns, BigCenterGun };
     enum class TransformStep { Centring, RaisingBarriers, OpeningPanels };
 
+    /// Starts the stage that has just been reached.
+    void UpdateEnragePoint();
     void AttackBehavior();
+    // One for each Skill, in its order. Each names the next.
+    void DoSkill1();
+    void DoSkill2();
+    void DoSkill3();
+    void DoSkill4();
     void FireAtPlayer(const PartList& guns);
     void RaiseBarriers();
     void OpenPanels();

@@ -63,6 +63,7 @@ void Boss3::SetUpEyes(int level) {
     m_EyeInfo = *record;
     m_EyeInfo.hp = m_CharacterInfo->hp * kEyeHpPercent / 100;
     std::vector<const PartInfo*> weapons;
+    weapons.reserve(record->weapons.size());
     for (const int id : record->weapons) weapons.push_back(Catalogue().GetPartInfo(id, PartType::MAIN));
     for (const Ref<Enemy121>& eye : m_Eyes) {
         eye->RegisterInScene();
@@ -141,6 +142,10 @@ void Boss3::CountEnrage() {
         m_EnragePoint = kEyes;
         OnChangeEnrage();
     }
+    OnCheckDead();
+}
+
+void Boss3::OnCheckDead() {
     if (m_EnragePoint == kEyes && LiveEyes().empty()) StartDying();
 }
 
@@ -179,7 +184,7 @@ void Boss3::OnWeaponRunning() {
 }
 
 void Boss3::OnStartMissileState() {
-    m_HasLaunched = false;
+    m_MissileState = Salvo::Warning;
     m_CountdownMissileTime = kSalvoWarning;
     StopFire();
     for (const Ref<MainPart>& launcher : m_MissileGuns) launcher->PlayPrefireEffect();
@@ -189,7 +194,7 @@ void Boss3::OnStartMissileState() {
 void Boss3::OnShootingMissileState() {
     m_CountdownMissileTime -= Time::Delta();
     if (m_CountdownMissileTime > 0) return;
-    if (m_HasLaunched) {
+    if (m_MissileState == Salvo::Launched) {
         m_StateMachine.RevertToPreviousState();
         return;
     }
@@ -197,7 +202,7 @@ void Boss3::OnShootingMissileState() {
         launcher->ResumeFire();
         launcher->Fire();
     }
-    m_HasLaunched = true;
+    m_MissileState = Salvo::Launched;
     m_CountdownMissileTime = kSalvoPause;
 }
 

@@ -34,10 +34,12 @@ public:
 private:
     /// The values of m_EnragePoint.
     enum Stage { kGuns, kLaunchers, kEyes };
+    enum class Salvo { Warning, Launched };
 
     void SetUpEyes(int level);
     std::vector<Ref<Enemy121>> LiveEyes() const;
     void CountEnrage();
+    void OnCheckDead();
     void OnChangeEnrage();
 
     std::vector<Ref<Enemy121>> m_Eyes;
@@ -47,7 +49,7 @@ private:
 
     /// The eyes' record, with an HP that follows the boss's.
     CharacterInfo m_EyeInfo;
-    bool m_HasLaunched = false;
+    Salvo m_MissileState = Salvo::Warning;
     float m_CountdownMissileTime = 1;
     bool IsSideGunSpeedUp = false;
 };

@@ -48,10 +48,12 @@ void Boss5::OnAppearing() {
     if (!FlyTo(kStationHeight)) return;
     IsHoldingFire = false;
     ActiveWeapon();
+    // Both sides keep the time of the first left gun.
+    const float reload = m_LeftMiniSideGuns.empty() ? 0 : m_LeftMiniSideGuns.front()->GetReloadTime();
     for (const PartList* side : {&m_LeftMiniSideGuns, &m_RightMiniSideGuns}) {
         float lead = 0;
         for (const Ref<MainPart>& gun : *side) {
-            gun->SetCurrentReloadTime(side->front()->GetReloadTime() - lead);
+            gun->SetCurrentReloadTime(reload - lead);
             lead += kSideGunStagger;
         }
     }

@@ -19,8 +19,13 @@ constexpr float kHarmfulSeconds = 1.7f;
 
 }  // namespace
 
+void VanishingGun::Destroy() {
+    BarrelGun::Destroy();
+    HideImage();
+}
+
 void WeaponBoss5BigCenterGun::Describe(Fields& fields) {
-    BarrelGun::Describe(fields);
+    VanishingGun::Describe(fields);
     fields("m_LaserController", m_LaserController);
     fields("m_SPLightingLine", m_SPLightingLine);
 }
@@ -44,7 +49,7 @@ void WeaponBoss5BigCenterGun::OnSetUp() {
 }
 
 void WeaponBoss5BigCenterGun::OnReloading() {
-    BarrelGun::OnReloading();
+    VanishingGun::OnReloading();
     if (m_LaserReloadTime > 0) m_LaserReloadTime -= Time::Delta();
 }
 
@@ -56,7 +61,7 @@ void WeaponBoss5BigCenterGun::PlayStartLaserEffect() {
 }
 
 void WeaponBoss5BigCenterGun::OnRunning() {
-    BarrelGun::OnRunning();
+    VanishingGun::OnRunning();
     if (IsCharging) {
         m_ChargeTime -= Time::Delta();
         if (m_ChargeTime <= 0) PlayLaser();
@@ -94,22 +99,22 @@ void WeaponBoss5BigCenterGun::EndBeam() {
 }
 
 void WeaponBoss5BigCenterGun::Fire() {
-    if (!IsCharging && !IsShooting) BarrelGun::Fire();
+    if (!IsCharging && !IsShooting) VanishingGun::Fire();
 }
 
 void WeaponBoss5BigCenterGun::StopFire() {
-    BarrelGun::StopFire();
+    VanishingGun::StopFire();
     EndBeam();
     DoShootDoneEvent();
 }
 
 void WeaponBoss5BigCenterGun::Destroy() {
-    BarrelGun::Destroy();
+    VanishingGun::Destroy();
     StopLaser();
 }
 
 void WeaponBoss5MiniGun::Describe(Fields& fields) {
-    BarrelGun::Describe(fields);
+    VanishingGun::Describe(fields);
     fields("m_TargetRotate", m_TargetRotate);
     fields("m_CurrentRotate", m_CurrentRotate);
 }
@@ -120,7 +125,7 @@ void WeaponBoss5MiniGun::OnSetUp() {
 }
 
 void WeaponBoss5MiniGun::ActiveStandalone(int maxHP) {
-    BarrelGun::ActiveStandalone(maxHP);
+    VanishingGun::ActiveStandalone(maxHP);
     const Ref<Skeleton> rig = Rig();
     if (!rig) return;
     rig->timeScale = 1;
@@ -132,21 +137,21 @@ void WeaponBoss5MiniGun::ActiveStandalone(int maxHP) {
 
 void WeaponBoss5MiniGun::StartShoot() {
     IsFinishedShoot = false;
-    m_IsSweeping = false;
+    m_ShootingState = Phase::Swinging;
 }
 
 void WeaponBoss5MiniGun::OnRunning() {
-    BarrelGun::OnRunning();
+    VanishingGun::OnRunning();
     if (IsFinishedShoot) return;
-    if (m_IsSweeping) {
+    if (m_ShootingState == Phase::Sweeping) {
         TurnTowards(Self(), -m_TargetRotate, 1);
         return;
     }
     TurnTowards(Self(), -m_CurrentRotate, 2);
     // The two angles mirror each other, so this is the start of the sweep.
     if (std::abs(Self().Rotation() - WrapAngle(m_TargetRotate)) < 2) {
-        m_IsSweeping = true;
-        BarrelGun::Fire();
+        m_ShootingState = Phase::Sweeping;
+        VanishingGun::Fire();
     }
 }
 

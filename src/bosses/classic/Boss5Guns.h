@@ -8,12 +8,18 @@ namespace q7 {
 class LaserController;
 class SPLightningLine;
 
-class WeaponBoss5MiniSideGun : public BarrelGun {
+/// Its image goes with it, even where it leaves no wreck.
+class VanishingGun : public BarrelGun {
+public:
+    void Destroy() override;
+};
+
+class WeaponBoss5MiniSideGun : public VanishingGun {
     void OnSetUp() override { OnEachBullet({this, &WeaponBoss5MiniSideGun::PlayHeadGunEffect}); }
 };
 
 /// Fires bullets between beams. It charges for each beam, and turns after the ship all the while.
-class WeaponBoss5BigCenterGun : public BarrelGun {
+class WeaponBoss5BigCenterGun : public VanishingGun {
 public:
     void Describe(Fields& fields) override;
     void OnEnable() override;
@@ -52,7 +58,7 @@ public:
 };
 
 /// Swings to one side, then sweeps its burst across to the other. Its barrel is its up axis.
-class WeaponBoss5MiniGun : public BarrelGun {
+class WeaponBoss5MiniGun : public VanishingGun {
 public:
     void Describe(Fields& fields) override;
     void ActiveStandalone(int maxHP) override;
@@ -61,13 +67,15 @@ public:
     void StartShoot();
 
 private:
+    enum class Phase { Swinging, Sweeping };
+
     void OnSetUp() override;
     Ref<Skeleton> Rig() const { return m_PartSprite ? m_PartSprite->m_SkeletonAnim : nullptr; }
 
     /// Clockwise degrees: where the sweep ends and where it starts.
     float m_TargetRotate = 240;
     float m_CurrentRotate = 120;
-    bool m_IsSweeping = false;
+    Phase m_ShootingState = Phase::Swinging;
 };
 
 }  // namespace q7

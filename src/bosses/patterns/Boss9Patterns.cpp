@@ -13,7 +13,7 @@ void Boss9ShotPattern3::Launch(int /*step*/) {
 
 void Boss9ShotPattern3_2::Launch(int /*step*/) {
     BulletExplode& shell = Shell(_GunDir->Position(), {});
-    if (m_IsSpiralNext) {
+    if (_IndexType == 1) {
         shell.SetupSpiralMultiExplode(4, 12, 0.24f);
         shell.SetupBulletExplode(30, BulletExplodeType::SpiralMultiExplode, "Bullet_5", "bullet_14",
                                  Random::Range(0.3f, 1.0f), true);

@@ -17,9 +17,10 @@ class Boss9ShotPattern3 : public MuzzlePattern {
 /// Shells that burst into a ring and a spiral by turns, from one volley to the next too.
 class Boss9ShotPattern3_2 : public ShellPattern {
     void Launch(int step) override;
-    void OnStepOver() override { m_IsSpiralNext = !m_IsSpiralNext; }
+    void OnStepOver() override { _IndexType = 1 - _IndexType; }
 
-    bool m_IsSpiralNext = false;
+    /// The next shell: 0 a ring, 1 a spiral.
+    int _IndexType = 0;
 };
 
 /// Missiles that chase the ship for a long while.

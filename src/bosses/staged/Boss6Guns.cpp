@@ -17,7 +17,7 @@ void Boss6_Weapon3::Describe(Fields& fields) {
 
 void Boss6_Weapon3::Aim() {
     for (const Ref<SceneObject>& gun : {_GunLeft, _GunRight}) {
-        if (gun) AimGun(*gun);
+        if (gun) RotateGun(*gun);
     }
 }
 

@@ -38,14 +38,15 @@ void Boss8::OnArrived() {
 
 bool Boss8::Weapon2Open() {
     m_Group2 = {};
-    if (m_NextWeapon2 >= _Boss8Weapons2.size()) return false;
-    m_Group2.Assign({_Boss8Weapons2[m_NextWeapon2++]});
+    if (_IndexStateWeapon2 >= _Boss8Weapons2.size()) return false;
+    m_Group2.Assign({_Boss8Weapons2[_IndexStateWeapon2]});
     Open(m_Group2, {.share = 7, .headStart = 0.9f}, {this, &Boss8::Weapon2Destroyed});
     return true;
 }
 
 void Boss8::Weapon2Destroyed() {
     CheckBossDead(kGuns);
+    ++_IndexStateWeapon2;
     if (!Weapon2Open()) Weapon1Open();
 }
 
@@ -64,8 +65,8 @@ void Boss8::AttackBehavior() {
     m_Core.Run();
     m_Group2.Tick();
     m_Group3.Tick();
-    if (m_Group2.IsDue() && m_Group3.IsFinishedShoot()) m_Group2.Fire();
-    if (m_Group3.IsDue() && m_Group2.IsFinishedShoot()) m_Group3.Fire();
+    if (m_Group2.IsDue() && IsWeapon2ReadyShoot()) m_Group2.Fire();
+    if (m_Group3.IsDue() && IsWeapon3ReadyShoot()) m_Group3.Fire();
     m_Group4.Run();
 }
 

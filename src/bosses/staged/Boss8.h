@@ -31,16 +31,18 @@ private:
     void OnArrived() override;
     void AttackBehavior() override;
 
-    /// Puts the next of the weapons 2 into play. False if none is left.
+    /// Puts the weapon 2 whose turn it is into play. False if none is left.
     bool Weapon2Open();
     void Weapon2Destroyed();
     Callback CountAndExposeCore(const GunGroup& group);
     void Weapon1Open();
+    bool IsWeapon2ReadyShoot() const { return m_Group3.IsFinishedShoot(); }
+    bool IsWeapon3ReadyShoot() const { return m_Group2.IsFinishedShoot(); }
 
     Ref<StagedPart> _Boss8Weapon1;
     std::vector<Ref<StagedPart>> _Boss8Weapons2, _Boss8Weapons3, _Boss8Weapons4;
     GunGroup m_Core, m_Group2, m_Group3, m_Group4;
-    size_t m_NextWeapon2 = 0;
+    size_t _IndexStateWeapon2 = 0;
 };
 
 }  // namespace q7

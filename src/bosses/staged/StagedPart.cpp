@@ -53,7 +53,7 @@ void StagedPart::Open() {
     if (hasOpeningClip && _SkeletonAnimation) {
         if (m_Style.clearsTracks) _SkeletonAnimation->ClearTracks();
         Play(_AnimOpen, false);
-        _SkeletonAnimation->ended.Add({this, &StagedPart::OnClipEnded});
+        _SkeletonAnimation->ended.Add({this, &StagedPart::State_End});
     } else if (m_Style.opening == Opening::Sliding && _OpenTween) {
         _OpenTween->Play();
     } else {
@@ -61,9 +61,9 @@ void StagedPart::Open() {
     }
 }
 
-void StagedPart::OnClipEnded(TrackEntry entry) {
+void StagedPart::State_End(TrackEntry entry) {
     if (m_Style.opening == Opening::Unveiling && entry.name != _AnimOpen) return;
-    _SkeletonAnimation->ended.Remove({this, &StagedPart::OnClipEnded});
+    _SkeletonAnimation->ended.Remove({this, &StagedPart::State_End});
     OpenDone();
 }
 
@@ -84,7 +84,7 @@ void StagedPart::OnRunning() {
     if (_EnableRotateGun && m_Style.aiming != Aiming::None) Aim();
 }
 
-void StagedPart::AimGun(SceneObject& gun) const {
+void StagedPart::RotateGun(SceneObject& gun) const {
     const bool outOfReach = m_Style.aimsOnlyBelow && AIController::GetPlayerPosition().y >= gun.Position().y;
     const float heading = outOfReach ? 0 : HeadingToPlayer(gun);
     if (m_Style.aiming == Aiming::Instant) {

@@ -83,9 +83,9 @@ protected:
     virtual void OnOpened();
     virtual void OnShotDone();
     /// Every frame while it aims.
-    virtual void Aim() { AimGun(Self()); }
+    virtual void Aim() { RotateGun(Self()); }
 
-    void AimGun(SceneObject& gun) const;
+    void RotateGun(SceneObject& gun) const;
     void Play(const std::string& clip, bool loop = true);
 
     PartStyle m_Style;
@@ -98,7 +98,8 @@ protected:
     bool _EnableRotateGun = false;
 
 private:
-    void OnClipEnded(TrackEntry entry);
+    /// A clip of the rig has faded out.
+    void State_End(TrackEntry entry);
     Routine FireAfterWait();
     void StartPattern();
 

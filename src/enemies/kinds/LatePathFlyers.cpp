@@ -37,7 +37,9 @@ class Enemy170 : public Enemy169 {};
 class Enemy166 : public PathEnemy {
 public:
     Enemy166()
-        : PathEnemy({.flyIn = FlyIn::Rows(1, 5).TopSpeed(6, 8), .arrival = {.scale = 0.8f, .faded = true}, .gate = {.maxHeight = 8.5f}}) {}
+        : PathEnemy({.flyIn = FlyIn::Rows(1, 5).TopSpeed(6, 8),
+                     .arrival = {.scale = 0.8f, .faded = true},
+                     .gate = {.maxHeight = 8.5f}}) {}
 
 private:
     Routine ShotBehaviour() override {
@@ -54,7 +56,9 @@ private:
 /// Its two weapons in turn. It stands still on the screen while either fires.
 class Enemy167 : public PathEnemy {
 public:
-    Enemy167() : PathEnemy({.flyIn = FlyIn::Between(2, 6).TopSpeed(6, 8), .arrival = {.faded = true}, .gate = {.maxHeight = 8}}) {}
+    Enemy167()
+        : PathEnemy(
+              {.flyIn = FlyIn::Between(2, 6).TopSpeed(6, 8), .arrival = {.faded = true}, .gate = {.maxHeight = 8}}) {}
 
     void OnMovePathRunning() override {
         if (_EnableMovePath) PathEnemy::OnMovePathRunning();
@@ -64,7 +68,8 @@ private:
     void OnArmed() override {
         _EnableMovePath = true;
         for (const int index : {0, 1}) {
-            if (const Ref<MainPart> weapon = Weapon(index)) weapon->onStartShootEvent.Add({this, [this] { _EnableMovePath = false; }});
+            if (const Ref<MainPart> weapon = Weapon(index))
+                weapon->onStartShootEvent.Add({this, [this] { _EnableMovePath = false; }});
         }
         WhenShotDone({0, 1}, {this, [this] { _EnableMovePath = true; }});
         IdleWhenShotDone({0, 1});
@@ -153,17 +158,13 @@ public:
         : PathEnemy({.flyIn = FlyIn::Between(3, 6).TopSpeed(6, 8),
                      .arrival = {.scale = 0.7f, .zooms = true},
                      .gate = {.maxHeight = 8.7f, .fullSize = true},
-                     .death = Death::Shakes}) {}
+                     .death = Death::Shakes,
+                     .facesShip = true}) {}
 
     void OnFirstFrame() override {
         PathEnemy::OnFirstFrame();
         StopPrefireWhenShotDone({2});
     }
-    void OnRunning() override {
-        PathEnemy::OnRunning();
-        OnFacingGunToPlayer();
-    }
-    void OnFacingGunToPlayer() override { AimAtShip(m_Image); }
 
 private:
     Routine ShotBehaviour() override {
@@ -183,25 +184,22 @@ private:
 /// Faces the ship.
 class Enemy182 : public RandomWeaponFlyer {
 public:
-    Enemy182() : RandomWeaponFlyer(3, {.flyIn = FlyIn::Between(3, 6).TopSpeed(6, 8), .gate = {.maxHeight = 8}, .death = Death::Shakes}) {}
-
-    void OnRunning() override {
-        RandomWeaponFlyer::OnRunning();
-        OnFacingGunToPlayer();
-    }
-    void OnFacingGunToPlayer() override { AimAtShip(m_Image); }
+    Enemy182()
+        : RandomWeaponFlyer(3, {.flyIn = FlyIn::Between(3, 6).TopSpeed(6, 8),
+                                .gate = {.maxHeight = 8},
+                                .death = Death::Shakes,
+                                .facesShip = true}) {}
 };
 
 /// Faces the ship, and charges its pair before it fires.
 class Enemy201 : public PathEnemy {
 public:
-    Enemy201() : PathEnemy({.flyIn = FlyIn::Between(4, 6).TopSpeed(6, 8), .gate = {.maxHeight = 8.5f}, .death = Death::Shakes}) {}
+    Enemy201()
+        : PathEnemy({.flyIn = FlyIn::Between(4, 6).TopSpeed(6, 8),
+                     .gate = {.maxHeight = 8.5f},
+                     .death = Death::Shakes,
+                     .facesShip = true}) {}
 
-    void OnRunning() override {
-        PathEnemy::OnRunning();
-        OnFacingGunToPlayer();
-    }
-    void OnFacingGunToPlayer() override { AimAtShip(m_Image); }
     void OnStartDead() override {
         Relax();
         PathEnemy::OnStartDead();
@@ -226,7 +224,10 @@ private:
 /// One of its two pairs, at random.
 class Enemy202 : public PathEnemy {
 public:
-    Enemy202() : PathEnemy({.flyIn = FlyIn::Between(4.5f, 7.5f).TopSpeed(6, 8), .gate = {.maxHeight = 8.5f}, .death = Death::Shakes}) {}
+    Enemy202()
+        : PathEnemy({.flyIn = FlyIn::Between(4.5f, 7.5f).TopSpeed(6, 8),
+                     .gate = {.maxHeight = 8.5f},
+                     .death = Death::Shakes}) {}
 
     void OnStartDead() override {
         Animate("idle");

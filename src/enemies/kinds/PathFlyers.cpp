@@ -12,7 +12,9 @@
 namespace q7 {
 namespace {
 
-bool IsNormalDifficulty() { return GameManager::Instance()->GetCurrentGameMode() == GameMode::NORMAL; }
+bool IsNormalDifficulty() {
+    return GameManager::Instance()->GetCurrentGameMode() == GameMode::NORMAL;
+}
 
 }  // namespace
 
@@ -27,7 +29,8 @@ public:
 
 private:
     Routine ShotBehaviour() override {
-        const bool isGentle = GameManager::Instance()->GetCurrentPlayMode() == PlayMode::PM_CAMPAIGN && IsNormalDifficulty();
+        const bool isGentle =
+            GameManager::Instance()->GetCurrentPlayMode() == PlayMode::PM_CAMPAIGN && IsNormalDifficulty();
         if (isGentle || Random::Range(0, 2) == 0) {
             FireWeapons({0});
             co_await Rest(0);
@@ -72,9 +75,11 @@ private:
 /// Fires by its weapons' reload cycle.
 class Enemy109 : public PathEnemy {
 public:
-    Enemy109() : PathEnemy({.flyIn = FlyIn::Rows(3, 5).TopSpeed(5, 8), .arrival = kZoomIn, .death = Death::Shakes}) {}
-
-    void OnWeaponRunning() override { Enemy::OnWeaponRunning(); }
+    Enemy109()
+        : PathEnemy({.flyIn = FlyIn::Rows(3, 5).TopSpeed(5, 8),
+                     .arrival = kZoomIn,
+                     .gate = {.reloadCycle = true},
+                     .death = Death::Shakes}) {}
 };
 
 /// Flies upside down. Its two volleys alternate, from one life into the next.
@@ -127,7 +132,7 @@ private:
 /// Turns over as it makes the plain entrance of any character, and fires by its weapons' reload cycle.
 class Enemy117 : public PathEnemy {
 public:
-    Enemy117() : PathEnemy({.flyIn = {}, .death = Death::Shakes}) {}
+    Enemy117() : PathEnemy({.flyIn = {.plain = true}, .gate = {.reloadCycle = true}, .death = Death::Shakes}) {}
 
     void Battlecry() override {
         m_RotateSpeed = 120;
@@ -136,9 +141,7 @@ public:
         ChangeState(CharacterAppearState::Instance());
         RotateSameTime(180);
     }
-    void OnStartAppear() override { Enemy::OnStartAppear(); }
-    void OnAppearing() override { Enemy::OnAppearing(); }
-    void OnWeaponRunning() override { Enemy::OnWeaponRunning(); }
+
     void Fire() override {
         PathEnemy::Fire();
         Animate("shoot");
@@ -148,7 +151,9 @@ public:
 /// A pair that glows while it fires, or its centre gun.
 class Enemy120 : public PathEnemy {
 public:
-    Enemy120() : PathEnemy({.flyIn = FlyIn::Between(2.5f, 6).TopSpeed(5, 7), .gate = {.maxHeight = 9}, .death = Death::Shakes}) {}
+    Enemy120()
+        : PathEnemy(
+              {.flyIn = FlyIn::Between(2.5f, 6).TopSpeed(5, 7), .gate = {.maxHeight = 9}, .death = Death::Shakes}) {}
 
 private:
     void OnArmed() override { StopPrefireWhenShotDone({0, 1, 2}); }
@@ -169,7 +174,8 @@ private:
 /// Three volleys in a row, even while it is still too far off to be hit.
 class Enemy135 : public PathEnemy {
 public:
-    Enemy135() : PathEnemy({.flyIn = FlyIn::Between(2.5f, 6).TopSpeed(5, 7), .arrival = kZoomIn, .gate = {.inRange = true}}) {}
+    Enemy135()
+        : PathEnemy({.flyIn = FlyIn::Between(2.5f, 6).TopSpeed(5, 7), .arrival = kZoomIn, .gate = {.inRange = true}}) {}
 
     void Describe(Fields& fields) override {
         PathEnemy::Describe(fields);
@@ -193,7 +199,9 @@ private:
 
 class Enemy143 : public PathEnemy {
 public:
-    Enemy143() : PathEnemy({.flyIn = FlyIn::Rows(2, 5).TopSpeed(5, 7), .gate = {.readyToShoot = true}, .death = Death::Shakes}) {}
+    Enemy143()
+        : PathEnemy(
+              {.flyIn = FlyIn::Rows(2, 5).TopSpeed(5, 7), .gate = {.readyToShoot = true}, .death = Death::Shakes}) {}
 
 private:
     void OnArmed() override {
@@ -229,7 +237,9 @@ private:
 class Enemy152 : public PathEnemy {
 public:
     Enemy152()
-        : PathEnemy({.flyIn = FlyIn::Rows(2, 5).TopSpeed(5, 7), .arrival = kZoomIn, .gate = {.inRange = true, .fullSize = true}}) {}
+        : PathEnemy({.flyIn = FlyIn::Rows(2, 5).TopSpeed(5, 7),
+                     .arrival = kZoomIn,
+                     .gate = {.inRange = true, .fullSize = true}}) {}
 
 private:
     Routine ShotBehaviour() override {
@@ -288,7 +298,7 @@ public:
 
     void OnRunning() override {
         AnimatedFlyer::OnRunning();
-        if (_IsRotate) AimAtShip(m_Image);
+        if (_IsRotate) OnFacingGunToPlayer();
     }
 
     void OnStartMoveOut() override {

@@ -11,7 +11,10 @@ namespace q7 {
 /// Flies upside down and fires by the reload cycle. Its side guns only get a turn between the centre gun's shots.
 class Enemy125 : public ShieldedPathEnemy {
 public:
-    Enemy125() : ShieldedPathEnemy({.flyIn = FlyIn::Between(2.5f, 6).TopSpeed(5, 7), .death = Death::Shakes}) {}
+    Enemy125()
+        : ShieldedPathEnemy({.flyIn = FlyIn::Between(2.5f, 6).TopSpeed(5, 7),
+                             .gate = {.reloadCycle = true},
+                             .death = Death::Shakes}) {}
 
     void Describe(Fields& fields) override {
         ShieldedPathEnemy::Describe(fields);
@@ -24,7 +27,6 @@ public:
         ShieldedPathEnemy::Battlecry();
         Self().SetLocalRotation(180);
     }
-    void OnWeaponRunning() override { Enemy::OnWeaponRunning(); }
 
     void Fire() override {
         if (m_CenterGun && m_CenterGun->IsReadyToShoot()) {
@@ -57,7 +59,9 @@ private:
 /// One of its two pairs, at random, glowing while it fires.
 class Enemy128 : public ShieldedPathEnemy {
 public:
-    Enemy128() : ShieldedPathEnemy({.flyIn = FlyIn::Between(2.5f, 6).TopSpeed(5, 7), .gate = {.maxHeight = 8}, .death = Death::Shakes}) {}
+    Enemy128()
+        : ShieldedPathEnemy(
+              {.flyIn = FlyIn::Between(2.5f, 6).TopSpeed(5, 7), .gate = {.maxHeight = 8}, .death = Death::Shakes}) {}
 
 private:
     void OnArmed() override {
@@ -74,10 +78,13 @@ private:
     }
 };
 
-/// Its pair, then weapon 2 or 3 in turn, at its template's pace. The first round starts with its entrance, wherever that is.
+/// Its pair, then weapon 2 or 3 in turn, at its template's pace. The first round starts with its entrance, wherever
+/// that is.
 class Enemy129 : public ShieldedPathEnemy {
 public:
-    Enemy129() : ShieldedPathEnemy({.flyIn = FlyIn::Rows(3, 5).TopSpeed(5, 7), .gate = {.readyToShoot = true}, .death = Death::Shakes}) {}
+    Enemy129()
+        : ShieldedPathEnemy(
+              {.flyIn = FlyIn::Rows(3, 5).TopSpeed(5, 7), .gate = {.readyToShoot = true}, .death = Death::Shakes}) {}
 
     void Describe(Fields& fields) override {
         ShieldedPathEnemy::Describe(fields);
@@ -114,6 +121,8 @@ private:
     int _index = 0;
 };
 
-void RegisterShieldedFlyers(ComponentRegistry& registry) { registry.Add<Enemy125, Enemy128, Enemy129>(); }
+void RegisterShieldedFlyers(ComponentRegistry& registry) {
+    registry.Add<Enemy125, Enemy128, Enemy129>();
+}
 
 }  // namespace q7

@@ -9,7 +9,9 @@
 namespace q7 {
 namespace {
 
-Vec3 JitterX(float range) { return kRight * Random::Range(-range, range); }
+Vec3 JitterX(float range) {
+    return kRight * Random::Range(-range, range);
+}
 
 }  // namespace
 
@@ -58,7 +60,9 @@ public:
 protected:
     bool HasMarkers() const override { return static_cast<bool>(_TargetDirect); }
     Vec3 Target() const { return _TargetDirect->Position(); }
-    Ref<BulletExplode> SpawnShell() { return SpawnBullet("BulletExplode", GetGunPos(), _BulletScale).As<BulletExplode>(); }
+    Ref<BulletExplode> SpawnShell() {
+        return SpawnBullet("BulletExplode", GetGunPos(), _BulletScale).As<BulletExplode>();
+    }
 
 private:
     Ref<SceneObject> _TargetDirect;
@@ -159,7 +163,8 @@ class Enemy175ShootPattern : public AimedStreamPattern {
         if (!shell) return nullptr;
         shell->FireTowardTarget(Target());
         shell->SetColor(kWhite);
-        shell->SetupBulletExplode(10, BulletExplodeType::RandomExplode, "Bullet_5", "bullet_14", Random::Range(0.5f, 0.9f), false);
+        shell->SetupBulletExplode(10, BulletExplodeType::RandomExplode, "Bullet_5", "bullet_14",
+                                  Random::Range(0.5f, 0.9f), false);
         return shell;
     }
 };
@@ -181,7 +186,8 @@ private:
         if (!shell) return nullptr;
         shell->FireTowardTarget(Target());
         shell->SetColor(_BulletColor);
-        shell->SetupBulletExplode(10, BulletExplodeType::CircleExplode, "Bullet_5", "bullet_20", Random::Range(0.3f, 0.9f), false);
+        shell->SetupBulletExplode(10, BulletExplodeType::CircleExplode, "Bullet_5", "bullet_20",
+                                  Random::Range(0.3f, 0.9f), false);
         return shell;
     }
 };
@@ -194,7 +200,8 @@ class Enemy177ShootPattern : public Enemy176ShootPattern {
         Steer(shell, Target() - GetGunPos(), 0.2f, 1, JitterX(0.3f));
         shell->SetColor(_BulletColor);
         shell->SetNewConfig(0.5f, 5, 0, 6, 5);
-        shell->SetupBulletExplode(5, BulletExplodeType::CircleExplode, "Bullet_5", "bullet_14", Random::Range(0.3f, 1.0f), true);
+        shell->SetupBulletExplode(5, BulletExplodeType::CircleExplode, "Bullet_5", "bullet_14",
+                                  Random::Range(0.3f, 1.0f), true);
         return shell;
     }
 };
@@ -215,7 +222,9 @@ public:
         OnStartShoot();
         const int count = GetBulletAmount();
         std::vector<float> lanes;
-        for (int i = 0; i < count; ++i) lanes.push_back(kWidth / static_cast<float>(count) * static_cast<float>(i) - kWidth / 2);
+        lanes.reserve(std::max(count, 0));
+        for (int i = 0; i < count; ++i)
+            lanes.push_back(kWidth / static_cast<float>(count) * static_cast<float>(i) - kWidth / 2);
         Utilss::Shuffle(lanes);
         Start(Stream(count, m_FireRate, [this, lanes, gun = GetGunPos()](int i) {
             const Ref<Bullet> bullet = WithCameraFlag(SpawnBullet(gun));
@@ -228,8 +237,10 @@ public:
 };
 
 void RegisterEnemyStreams(ComponentRegistry& registry) {
-    registry.Add<Enemy126Shoot, Enemy129ShootPattern1, Enemy146ShotPatern, Enemy150ShotPattern, Enemy156ShotPattern, Enemy157ShotPattern>();
-    registry.Add<Enemy161ShotPattern, Enemy175ShootPattern, Enemy176ShootPattern, Enemy177ShootPattern, Enemy184ShootPartern>();
+    registry.Add<Enemy126Shoot, Enemy129ShootPattern1, Enemy146ShotPatern, Enemy150ShotPattern, Enemy156ShotPattern,
+                 Enemy157ShotPattern>();
+    registry.Add<Enemy161ShotPattern, Enemy175ShootPattern, Enemy176ShootPattern, Enemy177ShootPattern,
+                 Enemy184ShootPartern>();
 }
 
 }  // namespace q7

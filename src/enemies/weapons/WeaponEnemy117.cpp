@@ -10,7 +10,7 @@ namespace q7 {
 namespace {
 
 constexpr float kSwingAngle = 30;
-constexpr float kDegreesPerSecond = 60;
+
 constexpr float kArrivedWithin = 0.0002f;
 
 }  // namespace
@@ -20,7 +20,8 @@ void WeaponEnemy117::Describe(Fields& fields) {
     fields("m_CornerAngle", m_CornerAngle);
 }
 
-void WeaponEnemy117::init(int id, int level, int rank, float value1, float value2, Ref<Character> owner, bool isFixedPosition) {
+void WeaponEnemy117::init(int id, int level, int rank, float value1, float value2, Ref<Character> owner,
+                          bool isFixedPosition) {
     MainPart::init(id, level, rank, value1, value2, owner, isFixedPosition);
     // The last life may have ended in the middle of a volley.
     IsFiring = IsRotating = false;
@@ -61,7 +62,7 @@ void WeaponEnemy117::OnRunning() {
     if (!IsRotating) return;
     const float rotation = Self().LocalRotation();
     if (std::abs(DeltaAngle(rotation, -m_EndRotatingAngle)) > kArrivedWithin) {
-        Self().SetLocalRotation(MoveTowardsAngle(rotation, -m_EndRotatingAngle, kDegreesPerSecond * Time::Delta()));
+        Self().SetLocalRotation(MoveTowardsAngle(rotation, -m_EndRotatingAngle, m_RotatingSpeed * Time::Delta()));
         return;
     }
     IsRotating = false;

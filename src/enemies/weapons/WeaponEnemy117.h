@@ -1,5 +1,5 @@
-/// A sweeping gun: it turns to one side, fires, swings to and fro while its pattern runs, and turns back. Its angles are
-/// degrees clockwise from its rest.
+/// A sweeping gun: it turns to one side, fires, swings to and fro while its pattern runs, and turns back. Its angles
+/// are degrees clockwise from its rest.
 #pragma once
 
 #include "combat/weapons/MainPart.h"
@@ -9,7 +9,8 @@ namespace q7 {
 class WeaponEnemy117 : public MainPart {
 public:
     void Describe(Fields& fields) override;
-    void init(int id, int level, int rank, float value1, float value2, Ref<Character> owner, bool isFixedPosition) override;
+    void init(int id, int level, int rank, float value1, float value2, Ref<Character> owner,
+              bool isFixedPosition) override;
     void OnRunning() override;
     /// Along the barrel.
     Vec3 GetFireDirection() override { return GetGunPos() - Position(); }
@@ -17,6 +18,9 @@ public:
     void Fire() override;
 
 private:
+    /// Degrees a second.
+    static constexpr float m_RotatingSpeed = 60;
+
     void TurnTo(float angle, Callback then);
     void OpenFire();
     void Swing();

@@ -28,17 +28,20 @@ void WeaponEyeLaser::OnEnable() {
     if (m_LaserController) m_LaserController->StopPreCharge();
 }
 
-void WeaponEyeLaser::init(int id, int level, int rank, float value1, float value2, Ref<Character> owner, bool isFixedPosition) {
+void WeaponEyeLaser::init(int id, int level, int rank, float value1, float value2, Ref<Character> owner,
+                          bool isFixedPosition) {
     MainPart::init(id, level, rank, value1, value2, owner, isFixedPosition);
     m_SPLightingLine = RequirePattern<SPLightningLine>(*this);
     if (m_SPLightingLine) m_SPLightingLine->SetLayerMask(kEnemyRayMask);
     GoIdle();
 }
 
-Vec3 WeaponEyeLaser::GetFireDirection() { return Rotated(kDown, m_Owner->Self().LocalRotation()); }
+Vec3 WeaponEyeLaser::GetFireDirection() {
+    return Rotated(kDown, m_Owner->Self().LocalRotation());
+}
 
 void WeaponEyeLaser::Fire() {
-    if (m_Tail) m_Tail->Stop();
+    if (std::exchange(IsReadyNextShoot, false) && m_Tail) m_Tail->Stop();
 }
 
 void WeaponEyeLaser::PlayStartEffect() {
@@ -85,7 +88,7 @@ void WeaponEyeLaser::StopFire() {
 
 void WeaponEyeLaser::GoIdle() {
     IsCharging = IsShooting = false;
-    IsFinishedShoot = true;
+    IsFinishedShoot = IsReadyNextShoot = true;
     m_ShootingTime = 0;
     if (m_LaserController) {
         m_LaserController->StopLaser();

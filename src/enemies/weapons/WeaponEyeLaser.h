@@ -1,5 +1,5 @@
-/// An eye's beam, along its owner's underside: a second of charge, a moment of harmless light, then damage in every frame.
-/// The owner starts a shot with Fire and PlayStartEffect.
+/// An eye's beam, along its owner's underside: a second of charge, a moment of harmless light, then damage in every
+/// frame. The owner starts a shot with Fire and PlayStartEffect.
 #pragma once
 
 #include "combat/weapons/MainPart.h"
@@ -14,7 +14,8 @@ class WeaponEyeLaser : public MainPart {
 public:
     void Describe(Fields& fields) override;
     void OnEnable() override;
-    void init(int id, int level, int rank, float value1, float value2, Ref<Character> owner, bool isFixedPosition) override;
+    void init(int id, int level, int rank, float value1, float value2, Ref<Character> owner,
+              bool isFixedPosition) override;
     void OnRunning() override;
     Vec3 GetFireDirection() override;
     /// Ends a charge or a beam at once, and reports the shot done even if none ran.
@@ -35,6 +36,7 @@ private:
     float m_ShootingTime = 0;
     bool IsCharging = false;
     bool IsShooting = false;
+    bool IsReadyNextShoot = true;
 };
 
 }  // namespace q7
