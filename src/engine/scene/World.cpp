@@ -97,7 +97,7 @@ bool World::CreateDue(SceneObject& tree) {
     // An object that hides itself in one OnCreate still gets the others.
     const SceneObject* begun = nullptr;
     ForEachComponent(tree, [&](Component& component) {
-        if (component.m_Created || !(component.m_Object->m_Active || component.m_Object == begun)) return;
+        if (component.m_Created || (!component.m_Object->m_Active && component.m_Object != begun)) return;
         begun = component.m_Object;
         component.m_Created = true;
         Guard(component, "OnCreate", [&] { component.OnCreate(); });
