@@ -155,6 +155,7 @@ TEST_F(Characters, BuffsNeverRoundTheLastHitPointAway) {
         character->AddBuff(Buff(BuffTypeID::HP, 0, 1));
         ASSERT_EQ(character->GetHP(), 1) << maxHp;
     }
+    EXPECT_EQ(Spawn(kZero, 0)->GetCurrentHpPercentage(), 0);
 }
 
 TEST_F(Characters, BoostersGainedInSuperModeAreKeptForLater) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/hud/HudWidgets.h"
 #include "combat/ship/Fighter.h"
 #include "core/audio/SoundManager.h"
 #include "core/flow/CameraController.h"
@@ -175,6 +176,36 @@ TEST_F(GameFlow, DeveloperKeysNeedGodModeAndSurviveWithoutAShip) {
     Play("level 1\nwait 0.5");
     press(" ");
     EXPECT_TRUE(Game().IsWon);
+}
+
+TEST_F(GameFlow, TheGameAfterATrialFliesTheUpgradedShipAgain) {
+    Boot();
+    Play("menu");
+    Profile().GetMachinePartById(1, PartType::MAIN)->level = 20;
+    Profile().SetTrial(3, TRIAL_TYPE::MAIN_SHIP);
+    Play("mode TRIAL\nwait 0.5");
+    Game().OnHome();
+    Play("until scene MainMenu\nlevel 1\nwait 0.5");
+    EXPECT_EQ(Game().GetFighter()->GetCurrentPartLevel(PartType::MAIN), 20);
+}
+
+TEST_F(GameFlow, ALostGameCannotBeRevived) {
+    Begin("level 1");
+    Game().GetFighter()->Dead();
+    Game().Lose(0);
+    Game().Revive();
+    EXPECT_TRUE(Game().IsLoss);
+    EXPECT_TRUE(Game().GetFighter()->IsDead());
+}
+
+TEST_F(GameFlow, TheDuelAnnouncesAFallenOpponentAfterAMoment) {
+    Begin("mode PVP");
+    Game().isImmortal = true;
+    Game().SpectatorOpponentComplete();
+    Wait(2.5f);
+    EXPECT_FALSE(Scenes::FindComponent<UIPvPWarning>());
+    Wait(1);
+    EXPECT_TRUE(Scenes::FindComponent<UIPvPWarning>());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/flow/GameManager.h"
 #include "core/framework/EventManager.h"
+#include "core/ui/BackKeyManagerMain.h"
 #include "core/ui/GUIManager.h"
 #include "core/ui/MyTipView.h"
 #include "core/ui/PopupMessage.h"
@@ -134,6 +135,23 @@ TEST_F(Screens, ATipShowsForItsTime) {
     EXPECT_TRUE(Scenes::FindComponent<MyTipView>());
     Wait(0.2f);
     EXPECT_FALSE(Scenes::FindComponent<MyTipView>());
+}
+
+TEST_F(Screens, TheSceneBackKeyHandlerIgnoresHoldsAndRefusals) {
+    const Ref<UICanvas> stubborn = Plain(UIID::SALE_OFF);
+    stubborn->IsAvoidBackKey = true;
+    Gui().ShowUIPopup(stubborn, false);
+    Gui().HoldBackkey(true);
+    SceneObject::Create("Back")->AddComponent<BackKeyManagerMain>();
+    Play("back\nwait 0.1");
+    EXPECT_FALSE(Gui().GetCurrentPopup());
+    Play("back\nuntil screen QuitGame 1");
+}
+
+TEST_F(Screens, WithNoPopupOpenTheMainButtonsShow) {
+    Gui().ShowPanelMainButtons(false);
+    Gui().UpdateUIMainFunctionIngame();
+    EXPECT_TRUE(Gui().m_PanelMainButton->IsActive());
 }
 
 }  // namespace

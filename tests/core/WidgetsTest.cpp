@@ -3,9 +3,13 @@
 #include "core/entities/PartSprite.h"
 #include "core/flow/CameraController.h"
 #include "core/flow/GameManager.h"
+#include "core/ui/GUIManager.h"
 #include "core/widgets/UIGameText.h"
 #include "core/widgets/UIProgressBar.h"
+#include "core/widgets/UIRewardItem.h"
+#include "core/widgets/UIScrollContent.h"
 #include "data/catalogue/GameData.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/GameTest.h"
 
@@ -65,6 +69,41 @@ TEST_F(Widgets, AShakeDiesAwayWithoutDisturbingTheScroll) {
     EXPECT_FALSE(Near(GameManager::CameraPosition(), start));
     Wait(2);
     EXPECT_NEAR(Distance(GameManager::CameraPosition(), start + kUp * 4.0f), 0, 0.05);
+}
+
+TEST_F(Widgets, AListStacksItsRowsAndHidesThoseOffTheScreen) {
+    OverrideAsset("templates/Rows.json", R"({"params": {"reverse": false}, "rect": {"size": [100, 100]},
+        "components": {"UIScrollContent": {"m_ContentHeight": 400, "m_StartPosY": 20, "m_SkipHeight": [100], "IsReverse": "$reverse"}},
+        "children": {"Row${n}": {"repeat": 4, "rect": {"size": [100, 100]}}}})");
+    OverrideAsset("templates/ReversedRows.json", R"({"extends": "Rows", "with": {"reverse": true}})");
+    Boot();
+    const auto list = Template::Get("Rows").Instantiate<UIScrollContent>(GUIManager::Instance()->GetMainCanvas());
+    const auto reversed =
+        Template::Get("ReversedRows").Instantiate<UIScrollContent>(GUIManager::Instance()->GetMainCanvas());
+    reversed->AddIgnoreList(reversed->Self().Child(3));
+    Step(2);
+    EXPECT_FLOAT_EQ(list->Self().Child(2)->LocalPosition().y, -720);
+    EXPECT_TRUE(list->Self().Child(2)->IsActive());
+    EXPECT_FALSE(list->Self().Child(3)->IsActive());
+    EXPECT_FLOAT_EQ(list->Self().Rect().Size().y, 1310);
+    EXPECT_FLOAT_EQ(reversed->Self().Child(2)->LocalPosition().y, -220);
+    EXPECT_FLOAT_EQ(reversed->Self().Rect().Size().y, 1210);
+}
+
+TEST_F(Widgets, ASpinnersTailWrapsRoundAndARewardShowsItsCount) {
+    OverrideAsset("templates/Tiles.json", R"({"rect": {"size": [9, 9]},
+        "components": {"UILoading": {"m_LoadingTiles": ["@*"]}, "UIRewardItem": {"m_RewardImage": "@Tile1", "m_LabelCount": "@"}, "Text": {}},
+        "children": {"Tile${n}": {"repeat": 3, "rect": {"size": [9, 9]}, "components": {"Image": {}}}}})");
+    const auto reward = Template::Get("Tiles").Instantiate<UIRewardItem>();
+    const auto tiles = reward->Self().GetComponentsInChildren<Image>();
+    Wait(0.15f);
+    EXPECT_FLOAT_EQ(tiles[1]->color.a, 1);
+    EXPECT_FLOAT_EQ(tiles[0]->color.a, 0.8f);
+    EXPECT_FLOAT_EQ(tiles[2]->color.a, 0.6f);
+
+    reward->Setup(Sprite::Get("white"), "x3");
+    EXPECT_EQ(tiles[0]->sprite.Name(), "white");
+    EXPECT_EQ(reward->GetComponent<Text>()->GetText(), "x3");
 }
 
 }  // namespace

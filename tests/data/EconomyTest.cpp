@@ -94,6 +94,9 @@ TEST_F(EconomyTest, EveryFailedPurchaseIsAnswered) {
 TEST_F(EconomyTest, PiecesUnlockingAndRanks) {
     Profile().AddPiece(3, 45, PartType::MAIN);
     EXPECT_FALSE(Profile().IsUnlockMainShip(3));
+    Profile().AddMainShip(GameData::GetFreshMachinePart(3, PartType::MAIN));
+    EXPECT_EQ(Profile().GetAllMachinePartID(PartType::MAIN), (std::vector{1, 2, 3}));
+    EXPECT_EQ(Profile().GetMainMachineParts().size(), 2u);
     Profile().UnlockMainShip(3);
     MachinePart& ship = *Profile().GetMachinePartById(3, PartType::MAIN);
     EXPECT_EQ(ship.level, 1);
@@ -141,6 +144,21 @@ TEST_F(EconomyTest, SuperBoostersRespectStockAndCarryLimit) {
     Profile().ConsumeSuperBooster(kBoom, 3);
     Profile().ClearActiveSuperBooster();
     EXPECT_EQ(Profile().GetTempSuperPreBooster(kBoom), 3);
+}
+
+TEST_F(EconomyTest, DuelRecordsAndCombatPower) {
+    PlayerProfile& profile = Profile();
+    profile.SavePvPInformation(120, true);
+    EXPECT_EQ(profile.m_pvp_level, 3);
+    EXPECT_EQ(profile.GetProgressRankString(), "120/200");
+    profile.SavePvPInformation(-500, false);
+    EXPECT_EQ(profile.m_pvp_level, 1);
+    EXPECT_NE(fakes.files->files["/pi4.txt"].find(R"("m_win_rate_string":"50","m_pvp_lose_string":"1")"),
+              std::string::npos);
+
+    const int power = profile.GetCombatPower();
+    profile.UpgradePart(1, PartType::MAIN);
+    EXPECT_GT(profile.GetCombatPower(), power);
 }
 
 }  // namespace

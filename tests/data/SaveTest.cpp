@@ -171,5 +171,14 @@ TEST_F(SaveTest, AvatarPathRefusesIdsThatLeaveTheCache) {
     EXPECT_EQ(ProfileManager::GetAvatarFilePathFromFacebookID("../pi4"), "");
 }
 
+TEST_F(SaveTest, AFullDiskLeavesTheLastGoodSave) {
+    SaveWithGold(600);
+    Restart();
+    fakes.files->diskFull = true;
+    SaveWithGold(700);
+    Restart();
+    EXPECT_EQ(Profile().m_Gold, 600);
+}
+
 }  // namespace
 }  // namespace q7

@@ -87,7 +87,7 @@ void GameManager::DropPartItem(Vec3 position) {
     if (cooldowns[kind] > 0) return;
 
     const auto type = static_cast<PartType>(kind);
-    std::vector<int> candidates = Profile().GetAllMachinePartID(type);
+    std::vector<int> candidates = Profile().GetUnlockedPartIDs(type);
     std::erase(candidates, ship->GetCurrentUsingID(type));
     if (candidates.empty()) return;
 

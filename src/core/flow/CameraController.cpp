@@ -23,7 +23,7 @@ void CameraController::Describe(Fields& fields) {
 void CameraController::OnCreate() {
     if (m_Background) m_Background->SetSortingLayer("Background");
     if (!IsMainCamera) return;
-    GameManager::Instance()->m_CameraController = this;
+    GameManager::Instance()->SetCameraController(this);
     if (const Ref<PanelIngame> hud = GUIManager::Instance()->GetPanelIngame()) hud->UpdateBorder();
 }
 

@@ -70,6 +70,8 @@ public:
     void StartGame();
     PlayMode GetCurrentPlayMode() const;
     GameMode GetCurrentGameMode() const;
+    /// Creates the pools of a play mode; the designer's variant has none of its own.
+    void InitObjectByPlayMode(PlayMode mode);
     /// Creates the bullet pool that an enemy needs, if it is missing.
     void InitBulletByEnemyID(int enemyID, int amount);
     /// Whether it was consumed for this game.
@@ -95,6 +97,8 @@ public:
     void Judge();
     /// The same in the duel and the boss event, which have no revive.
     void WaitForWinner();
+    /// The duel's opponent is down: after a moment the HUD says that the duel is won.
+    void SpectatorOpponentComplete();
     bool IsGoodToRevive() const;
     void Revive();
     void UpdateQuestProgress(bool isWin);
@@ -197,6 +201,22 @@ public:
     void DefeatBoss();
     float GetMagnetPowerSpeed() const;
 
+    Ref<Player> GetPlayer() const { return m_Player; }
+    void RegisterPlayer(Ref<Player> player) { m_Player = player; }
+    Ref<CameraController> GetCameraController() const { return m_CameraController; }
+    void SetCameraController(Ref<CameraController> camera) { m_CameraController = camera; }
+    Ref<EnviromentController> GetEnviromentController() const { return m_EnviromentController; }
+    void SetEnviromentController(Ref<EnviromentController> environment) { m_EnviromentController = environment; }
+    Ref<WinDetectingCollider> GetWinDetectCollider() const { return m_WinDetectCollider; }
+    void SetWinDetectCollider(Ref<WinDetectingCollider> trigger) { m_WinDetectCollider = trigger; }
+    void SetWinDetectCollider2(Ref<WinDetectingCollider> trigger) { m_WinDetectCollider2 = trigger; }
+    int GetCurrentLevel() const { return m_CurrentLevel; }
+    double GetInStageTime() const { return m_InStageTime; }
+    bool IsPauseGame() const { return IsPause; }
+    void SetPauseGame(bool paused) { IsPause = paused; }
+    bool IsPreLoseGame() const { return IsPreLose; }
+    bool IsImmortal() const { return isImmortal; }
+
     // Written by the scene's components when they are created.
     Ref<Player> m_Player;
     Ref<CameraController> m_CameraController;
@@ -270,6 +290,7 @@ private:
     void ConsumeSuperPreBoosters();
     void SetupPlayMode(PlayMode mode);
     void SetupCampaignMode();
+    void SetupTrialMode() { SetupCampaignMode(); }
     void SetupEndlessMode();
     void SetupDrops(int boosterWeight, int nothingWeight);
     void InitCampaignObjects();
@@ -284,6 +305,7 @@ private:
     Routine OnWinning(int reward);
     Routine OnLosing(float waitingTime, int reward);
     Routine OnAskingRevive();
+    Routine OnWaitingOpponentComplete();
 
     void HandleDeveloperKeys();
     Routine RequestDate();

@@ -1,17 +1,16 @@
-#include "core/flow/GameManager.h"
-
-#include "battle/spawners/MapGroup.h"
 #include "battle/hud/PanelIngame.h"
 #include "battle/popups/PopupAskRevive.h"
 #include "battle/results/PopupBossModeResult.h"
 #include "battle/results/PopupPvPResult.h"
 #include "battle/results/PopupResult.h"
 #include "battle/results/PopupResultEndless.h"
+#include "battle/spawners/MapGroup.h"
 #include "combat/ship/Fighter.h"
 #include "combat/ship/Player.h"
 #include "core/audio/SoundManager.h"
 #include "core/entities/IngameEntityManager.h"
 #include "core/flow/CameraController.h"
+#include "core/flow/GameManager.h"
 #include "core/flow/WinDetectingCollider.h"
 #include "core/framework/Yielders.h"
 #include "core/hooks/AnalyticsManager.h"
@@ -34,7 +33,9 @@ constexpr float kReviveShield = 3;
 /// Having passed this many levels, the player is asked to allow notifications.
 constexpr int kLevelsBeforeNotifications = 5;
 
-PanelIngame& Hud() { return *GUIManager::Instance()->GetPanelIngame(); }
+PanelIngame& Hud() {
+    return *GUIManager::Instance()->GetPanelIngame();
+}
 
 void ShowHudButtons(bool show) {
     Hud().ShowSkillButton(show);
@@ -59,18 +60,25 @@ void Present(UIID id, Args... args) {
 
 }  // namespace
 
-void GameManager::SlowDown() { Time::SetScale(kSlowTimeScale); }
+void GameManager::SlowDown() {
+    Time::SetScale(kSlowTimeScale);
+}
 
-void GameManager::NormalUp() { Time::SetScale(1); }
+void GameManager::NormalUp() {
+    Time::SetScale(1);
+}
 
-void GameManager::AddScoresByHP(int maxHp) { AddScores(std::max(maxHp / 10, 1)); }
+void GameManager::AddScoresByHP(int maxHp) {
+    AddScores(std::max(maxHp / 10, 1));
+}
 
 void GameManager::AddScores(double scores) {
     if (const Ref<Fighter> ship = GetFighter(); ship && !ship->IsDead()) m_CurrentScores += scores;
 }
 
 void GameManager::UpdateQuestProgress(bool isWin) {
-    if (GetCurrentPlayMode() == PlayMode::PM_CAMPAIGN) ProfileManager::Instance()->questManager->UpdateQuestProgress(isWin);
+    if (GetCurrentPlayMode() == PlayMode::PM_CAMPAIGN)
+        ProfileManager::Instance()->questManager->UpdateQuestProgress(isWin);
 }
 
 int GameManager::PayBossEventPoints() {
@@ -210,6 +218,15 @@ void GameManager::WaitForWinner() {
     Lose(kWreckTime);
 }
 
+void GameManager::SpectatorOpponentComplete() {
+    Start(OnWaitingOpponentComplete());
+}
+
+Routine GameManager::OnWaitingOpponentComplete() {
+    co_await Yielders::Get(kWreckTime);
+    if (const Ref<PanelIngame> hud = GUIManager::Instance()->GetPanelIngame()) hud->TurnOnPvPWarning(true);
+}
+
 bool GameManager::IsGoodToRevive() const {
     return GetCurrentPlayMode() != PlayMode::PM_BOSS_EVENT && m_TotalReviveThisGame < Profile().m_MaxReviveTime;
 }
@@ -221,9 +238,9 @@ Routine GameManager::OnAskingRevive() {
 
 void GameManager::Revive() {
     // A rewarded video can outlast the offer.
-    if (IsWon) return;
+    if (IsWon || IsLoss) return;
     ++m_TotalReviveThisGame;
-    IsLoss = IsPreLose = false;
+    IsPreLose = false;
     m_CameraController->Go();
     ShowHudButtons(true);
     GetFighter()->ActiveBlueShield(kReviveShield);

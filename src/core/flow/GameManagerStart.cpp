@@ -102,6 +102,8 @@ void PrepareLoadout(PlayMode mode) {
         profile.ClearActiveSuperBooster();
         profile.ClearUsingPreBooster();
     }
+    // A trial flies at level 1; the games after it must not.
+    if (mode != PlayMode::PM_TRIAL) profile.m_TrialType = TRIAL_TYPE::NONE;
     profile.isSelecting = false;
     profile.m_UsingThisReplaceTime = 0;
 }
@@ -191,8 +193,10 @@ bool GameManager::IsUsingPreBooster(PreBoosterType type) const {
 }
 
 void GameManager::SetupPlayMode(PlayMode mode) {
-    if (mode == PlayMode::PM_CAMPAIGN || mode == PlayMode::PM_TRIAL) {
+    if (mode == PlayMode::PM_CAMPAIGN) {
         SetupCampaignMode();
+    } else if (mode == PlayMode::PM_TRIAL) {
+        SetupTrialMode();
     } else {
         SetupEndlessMode();
     }
@@ -211,7 +215,7 @@ void GameManager::SetupCampaignMode() {
     isImmortal = m_CurrentLevel == 1 && GetCurrentGameMode() == GameMode::NORMAL;
     if (m_WinDetectCollider) m_WinDetectCollider->SetPosition(kUp * EndOf(*m_MapGroup));
     SetActiveWinDetectingCollider2(false);
-    InitCampaignObjects();
+    InitObjectByPlayMode(GetCurrentPlayMode());
     SetupDrops(50, 15);
     m_AnalyticsManager->LogEventPlayLevel(m_CurrentLevel);
 }
@@ -230,6 +234,14 @@ void GameManager::SetupDrops(int boosterWeight, int nothingWeight) {
                          {ItemType::FIGHER_PART, 25},
                          {ItemType::POWER_BOOSTER, boosterWeight},
                          {ItemType::MISC, nothingWeight}};
+}
+
+void GameManager::InitObjectByPlayMode(PlayMode mode) {
+    if (mode == PlayMode::PM_CAMPAIGN || mode == PlayMode::PM_TRIAL) {
+        InitCampaignObjects();
+    } else if (mode != PlayMode::PM_ENDLESS_EDITOR) {
+        InitEndlessObjects();
+    }
 }
 
 void GameManager::InitCampaignObjects() {

@@ -6,12 +6,18 @@
 
 namespace q7 {
 
-void WinDetectingCollider::Describe(Fields& fields) { fields("IsForeWin", IsForeWin); }
+void WinDetectingCollider::Describe(Fields& fields) {
+    fields("IsForeWin", IsForeWin);
+}
 
 void WinDetectingCollider::OnCreate() {
     GameManager& game = *GameManager::Instance();
-    (IsForeWin ? game.m_WinDetectCollider2 : game.m_WinDetectCollider) = this;
-    if (IsForeWin) SetActive(false);
+    if (IsForeWin) {
+        game.SetWinDetectCollider2(this);
+        SetActive(false);
+    } else {
+        game.SetWinDetectCollider(this);
+    }
 }
 
 void WinDetectingCollider::OnContactEnter(Collider& other) {

@@ -13,6 +13,7 @@ constexpr Color kBulletColors[] = {Color::Bytes(255, 142, 0),  Color::Bytes(0, 2
 /// One offset for each of the five levels.
 std::vector<Vec3> Heights(std::array<float, 5> heights) {
     std::vector<Vec3> offsets;
+    offsets.reserve(heights.size());
     for (const float y : heights) offsets.emplace_back(0, y, 0);
     return offsets;
 }

@@ -141,7 +141,13 @@ public:
     bool IsUnlockSubShip(int id) const { return IsUnlockPart(id, PartType::SUB); }
     bool IsUnlockCorePower(int id) const { return IsUnlockPart(id, PartType::COREPOWER); }
     void AddMachinePart(const MachinePart& part, PartType type);
+    void AddMainShip(const MachinePart& part) { AddMachinePart(part, PartType::MAIN); }
+    void AddSubShip(const MachinePart& part) { AddMachinePart(part, PartType::SUB); }
+    void AddCorePower(const MachinePart& part) { AddMachinePart(part, PartType::COREPOWER); }
     void AddPiece(int id, int pieces, PartType type);
+    void AddMainShipPiece(int id, int pieces) { AddPiece(id, pieces, PartType::MAIN); }
+    void AddSubShipPiece(int id, int pieces) { AddPiece(id, pieces, PartType::SUB); }
+    void AddCorePowerPiece(int id, int pieces) { AddPiece(id, pieces, PartType::COREPOWER); }
     void UpgradePart(int id, PartType type);
     MachinePart* GetMachinePartById(int id, PartType type);
     const MachinePart* GetMachinePartById(int id, PartType type) const;
@@ -150,11 +156,16 @@ public:
     std::vector<MachinePart> GetMainShips() const { return {m_MainShips.begin(), m_MainShips.end()}; }
     std::vector<MachinePart> GetSubShips() const { return {m_SubShips.begin(), m_SubShips.end()}; }
     std::vector<MachinePart> GetCorePowers() const { return {m_CorePowers.begin(), m_CorePowers.end()}; }
-    /// The unlocked parts only.
     std::vector<int> GetAllMachinePartID(PartType type) const;
-    std::vector<int> GetMainShipIDs() const { return GetAllMachinePartID(PartType::MAIN); }
-    std::vector<int> GetSubShipIDs() const { return GetAllMachinePartID(PartType::SUB); }
-    std::vector<int> GetCorePowerIDs() const { return GetAllMachinePartID(PartType::COREPOWER); }
+    // The unlocked parts only
+    std::vector<MachinePart> GetUnlockedParts(PartType type) const;
+    std::vector<MachinePart> GetMainMachineParts() const { return GetUnlockedParts(PartType::MAIN); }
+    std::vector<MachinePart> GetSubShipMachineParts() const { return GetUnlockedParts(PartType::SUB); }
+    std::vector<MachinePart> GetCoreMachineParts() const { return GetUnlockedParts(PartType::COREPOWER); }
+    std::vector<int> GetUnlockedPartIDs(PartType type) const;
+    std::vector<int> GetMainShipIDs() const { return GetUnlockedPartIDs(PartType::MAIN); }
+    std::vector<int> GetSubShipIDs() const { return GetUnlockedPartIDs(PartType::SUB); }
+    std::vector<int> GetCorePowerIDs() const { return GetUnlockedPartIDs(PartType::COREPOWER); }
     int GetPartLevel(PartType type) const;
     /// 1 when not owned.
     int GetPartLevelByID(int id, PartType type) const;

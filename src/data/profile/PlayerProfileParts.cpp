@@ -98,6 +98,19 @@ void PlayerProfile::UpgradePart(int id, PartType type) {
 
 std::vector<int> PlayerProfile::GetAllMachinePartID(PartType type) const {
     std::vector<int> ids;
+    std::ranges::transform(GetAllMachinePart(type), std::back_inserter(ids), &MachinePart::id);
+    return ids;
+}
+
+std::vector<MachinePart> PlayerProfile::GetUnlockedParts(PartType type) const {
+    std::vector<MachinePart> parts;
+    std::ranges::copy_if(GetAllMachinePart(type), std::back_inserter(parts),
+                         [](const MachinePart& part) { return part.level > 0; });
+    return parts;
+}
+
+std::vector<int> PlayerProfile::GetUnlockedPartIDs(PartType type) const {
+    std::vector<int> ids;
     for (const MachinePart& part : GetAllMachinePart(type)) {
         if (part.level > 0 && !Contains(ids, part.id)) ids.push_back(part.id);
     }

@@ -88,9 +88,9 @@ void ProfileManager::ProcessItemPack(const ItemPackage& package, PACK_SOURCE sou
 }
 
 void ProfileManager::ProcessDeviceItemPack(int partID, int amount, Item pieceKind) {
-    if (pieceKind == Item::MAIN_PIECE) m_LocalProfile->AddPiece(partID, amount, PartType::MAIN);
-    if (pieceKind == Item::SUB_PIECE) m_LocalProfile->AddPiece(partID, amount, PartType::SUB);
-    if (pieceKind == Item::CORE_PIECE) m_LocalProfile->AddPiece(partID, amount, PartType::COREPOWER);
+    if (pieceKind == Item::MAIN_PIECE) m_LocalProfile->AddMainShipPiece(partID, amount);
+    if (pieceKind == Item::SUB_PIECE) m_LocalProfile->AddSubShipPiece(partID, amount);
+    if (pieceKind == Item::CORE_PIECE) m_LocalProfile->AddCorePowerPiece(partID, amount);
     EventManager::TriggerEvent("UpdateShopInfo");
 }
 

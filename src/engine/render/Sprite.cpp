@@ -14,6 +14,8 @@
 namespace q7 {
 namespace {
 
+using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
 constexpr unsigned kMaxSide = 4096;
 
 /// Every baked sprite, from the lists that the bake writes beside the pictures.
@@ -68,7 +70,6 @@ unsigned DeclaredSide(std::string_view bytes) {
 }  // namespace
 
 Pixels Pixels::Decode(std::string_view bytes) {
-    using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
     const unsigned side = DeclaredSide(bytes);
     if (side == 0 || side > kMaxSide) return {};
     const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
@@ -78,6 +79,14 @@ Pixels Pixels::Decode(std::string_view bytes) {
     if (!plain) return {};
     const auto* first = static_cast<const uint8_t*>(plain->pixels);
     return {plain->w, plain->h, {first, first + ptrdiff_t{plain->pitch} * plain->h}};
+}
+
+bool Pixels::SaveRgb(const std::string& path) const {
+    const Surface rgb(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+    return rgb &&
+           SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4, SDL_PIXELFORMAT_RGB24,
+                             rgb->pixels, rgb->pitch) == 0 &&
+           IMG_SavePNG(rgb.get(), path.c_str()) == 0;
 }
 
 Sprite Sprite::Find(std::string_view name) {

@@ -11,6 +11,8 @@ namespace q7 {
 struct Pixels {
     /// Empty if the bytes are no PNG or JPEG picture of a sensible size.
     static Pixels Decode(std::string_view bytes);
+    /// Writes a 24-bit PNG file, without the alpha. False if that fails.
+    bool SaveRgb(const std::string& path) const;
 
     int width = 0;
     int height = 0;
