@@ -158,6 +158,7 @@ TEST_F(GameFlow, AMissingLevelGoesHome) {
     Game().ChangeScene("Level_Scene");
     Play("until scene Level_Scene\nuntil scene MainMenu");
     ExpectError("no template for level 999");
+    ExpectError("has no backdrop");
 }
 
 TEST_F(GameFlow, DeveloperKeysNeedGodModeAndSurviveWithoutAShip) {
