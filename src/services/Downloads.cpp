@@ -11,7 +11,7 @@ constexpr size_t kMaxTextBytes = size_t{128} << 10;
 
 }  // namespace
 
-Routine DownloadText(std::string address, Delegate<const std::optional<std::string>&> done) {
+Routine DownloadTxt(std::string address, Delegate<const std::optional<std::string>&> done) {
     const auto request = Platform::Http().Get(address);
     while (!request->isDone) co_await WaitFrame();
 

@@ -13,7 +13,7 @@ class Image;
 /// Lists from a server are cut off here, as each entry costs a download.
 inline constexpr size_t kMaxDownloadedEntries = 64;
 
-Routine DownloadText(std::string address, Delegate<const std::optional<std::string>&> done);
+Routine DownloadTxt(std::string address, Delegate<const std::optional<std::string>&> done);
 Routine DownloadSprite(std::string address, Delegate<const Sprite&> done, std::string logPrefix = {});
 /// The image keeps its sprite if the download fails, and may be destroyed meanwhile.
 Routine DownloadImage(std::string address, Ref<Image> target, std::string logPrefix = {});

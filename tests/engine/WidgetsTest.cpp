@@ -9,6 +9,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "support/GameTest.h"
+#include "engine/ui/Dropdown.h"
 
 namespace q7 {
 namespace {
@@ -103,6 +104,24 @@ TEST_F(Widgets, ADragScrollsTheViewThatMovesItsWayAndClicksNothing) {
     EXPECT_NEAR(list->content->Rect().AnchoredPosition().y, 300, 0.1);
     EXPECT_NEAR(list->NormalizedPosition().y, 0, 0.001);
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(Widgets, ADropdownFoldsOnAChoiceOrATouchOutside) {
+    OverrideAsset("templates/Option.json", R"({"rect": {"size": [300, 80]}, "components": {"Image": {}, "Button": {}},
+                                               "children": {"Label": {"rect": {}, "components": {"Text": {}}}}})");
+    OverrideAsset("templates/Chooser.json", R"({
+        "rect": {"size": [300, 80]},
+        "components": {"Image": {}, "Dropdown": {"list": "@List", "content": "@List", "row": "Option", "options": ["One", "Two"]}},
+        "children": {"List": {"rect": {"pos": [0, -200], "size": [300, 160]}, "components": {"ColumnLayout": {}}}}})");
+    const Ref<Dropdown> dropdown = Template::Get("Chooser").Instantiate<Dropdown>(canvas);
+    dropdown->changed.Add({dropdown, [this](int) { ++clicks; }});
+
+    Play("tap Chooser\nwait 0.1\ntap Two\nwait 0.1\ntap Chooser\nwait 0.1");
+    EXPECT_TRUE(canvas->Find("One"));
+    Play("tap 20 20\nwait 0.1");
+    EXPECT_FALSE(canvas->Find("One"));
+    EXPECT_EQ(dropdown->Value(), 1);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Widgets, AnInputFieldTakesWholeLettersWhileSelected) {

@@ -26,7 +26,7 @@ TEST_F(MainMenu, TheTutorialsLeadToTheSkillsAndThroughOneUpgrade) {
     PassLevels(2);
     Play("until scene StartMenu\nwait 1\ntap 540 900\nuntil screen Tutorial");
     Tap({"Anywhere", "Anywhere"});
-    CloseQuestDrawer();
+    EXPECT_FALSE(IsShown("QuestDimmer")) << "the first main quest is complete, but waits for the tutorial";
     EXPECT_TRUE(IsShown("SkillsTab/Pointer"));
     Tap({"PlayButton", "CardsTab"});
     EXPECT_THAT(Popups(), IsEmpty());
@@ -39,7 +39,6 @@ TEST_F(MainMenu, TheTutorialsLeadToTheSkillsAndThroughOneUpgrade) {
     PassLevels(3);
     ReloadMenu();
     Tap({"Anywhere", "Anywhere"});
-    CloseQuestDrawer();
     // Leaving before the instructor has spoken would leave the navigation bar locked.
     Play("tap UpgradeTab\nwait 0.25\ntap PanelShop/Back\nuntil screen Tutorial\nwait 1");
     Tap({"Anywhere", "Anywhere", "CardsTab"});
@@ -140,9 +139,12 @@ TEST_F(MainMenu, BothBarsCanBeUsedOverAResult) {
     Tap({"PopupResult/Shop", "SkillsTab", "GemCounter"});
     EXPECT_THAT(Popups(), ElementsAre(UIID::RESULT, UIID::InApp));
     Back();
-    Tap({"PopupUpgradeSkill/Back"});
+    EXPECT_TRUE(IsShown("CurrencyBar"));
+    Tap({"QuestsTab"});
+    Back();
     EXPECT_THAT(Popups(), ElementsAre(UIID::RESULT));
     EXPECT_FALSE(IsShown("MainButtons"));
+    EXPECT_FALSE(IsShown("CurrencyBar"));
 }
 
 TEST_F(MainMenu, SettingsSurviveARestart) {
@@ -198,8 +200,11 @@ TEST_F(MainMenu, TheAdControllersRatingPromptShowsOnceAndOnlyOnline) {
     EXPECT_FALSE(offer());
     online = true;
     EXPECT_TRUE(offer());
-    Tap({"MyRate/Close"});
+    Back();
+    EXPECT_THAT(Popups(), IsEmpty());
     EXPECT_FALSE(offer());
+    Back();
+    EXPECT_EQ(Popups().size(), 1u) << "the back key is the menu's again";
 }
 
 }  // namespace

@@ -96,7 +96,8 @@ TEST_F(RemoteContent, AHouseAdFillsAnEmptySlotAtTheListsPace) {
     AdsAll::Instance()->ShowInterstitial();
     EXPECT_THAT(fakes.analytics->events, Contains("Internstital ShowInterstitial=InterMyAds"));
     EXPECT_THAT(Texts(InterMyAds::GetInstance()), Contains("Game b"));
-    Play("wait 0.3\ntap CloseAd\nwait 0.2");
+    Play("wait 0.3\ntap CloseAd\nback\nwait 0.2");
+    EXPECT_FALSE(GUIManager::Instance()->GetCurrentPopup()) << "the back key reached the menu behind the ad";
     EXPECT_EQ(Time::Scale(), 0) << "closed within its first second";
     Play("wait 1\ntap CloseAd\nwait 0.2");
     EXPECT_EQ(Time::Scale(), 1);

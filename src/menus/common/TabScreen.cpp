@@ -2,16 +2,20 @@
 
 #include "engine/animation/Tween.h"
 #include "menus/common/MenuTools.h"
+#include "battle/hud/PanelIngame.h"
 
 namespace q7 {
 
 void TabScreen::OnEnable() {
-    if (!IsInMainMenu()) Gui().ShowPanelMainButtons(true);
+    if (IsInMainMenu()) return;
+    Gui().ShowPanelMainButtons(true);
+    if (const Ref<PanelIngame> hud = Gui().GetPanelIngame()) hud->m_HUDInfo->SetActive(true);
 }
 
 void TabScreen::OnBack() {
     _CloseCallback();
     OnClose();
+    if (!IsInMainMenu()) Gui().UpdateUIMainFunctionIngame();
 }
 
 void TabScreen::OnClose() {
@@ -20,10 +24,7 @@ void TabScreen::OnClose() {
 }
 
 void TabScreen::BindBackButton(Ref<Button> button) {
-    OnPress(button, {this, [this] {
-                         OnBack();
-                         if (!IsInMainMenu()) Gui().UpdateUIMainFunctionIngame();
-                     }});
+    OnPress(button, {this, &TabScreen::OnBack});
 }
 
 void TabScreen::PopIn(ObjectArg row, float delay, Ease ease) {

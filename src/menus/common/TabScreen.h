@@ -7,7 +7,7 @@ namespace q7 {
 
 class Button;
 
-/// A screen of the navigation bar. In a play scene it brings the bar along, and hands back to the HUD when it closes.
+/// A screen of the navigation bar. In a play scene it brings both bars along, and puts them away when it is left.
 class TabScreen : public UICanvas {
 public:
     void OnEnable() override;

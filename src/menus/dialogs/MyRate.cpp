@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "menus/common/MenuKeys.h"
 #include "menus/dialogs/PopupRateGame.h"
+#include "engine/platform/Input.h"
 
 namespace q7 {
 
@@ -40,6 +41,12 @@ void MyRate::Show() {
     Platform::Settings().SetInt(MenuKey::kRatePromptShown, 1);
     _isRateOnThisSection = true;
     SetActive(true);
+    Input::SetBackHandler({this, &MyRate::CloseRate});
+}
+
+void MyRate::CloseRate() {
+    Input::SetBackHandler({});
+    SetActive(false);
 }
 
 Routine MyRate::ThankAndOpenStore() {

@@ -15,7 +15,7 @@ public:
     bool _isCanShowRate() const;
     void Show();
     void ButtonClickedOK() { Start(ThankAndOpenStore()); }
-    void CloseRate() { SetActive(false); }
+    void CloseRate();
 
 private:
     Routine ThankAndOpenStore();

@@ -24,6 +24,7 @@ void PopupSettings::Describe(Fields& fields) {
     fields("m_LoadingEffect", m_LoadingEffect);
     fields.Method("OnShowGiftCode", this, &PopupSettings::OnShowGiftCode);
     fields.Method("OnCloseGiftCode", this, &PopupSettings::OnCloseGiftCode);
+    fields.Method("Setup", this, &PopupSettings::Setup);
 }
 
 void PopupSettings::OnCreate() {

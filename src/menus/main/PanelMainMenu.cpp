@@ -3,7 +3,6 @@
 #include "battle/loadout/PopupMapDetails.h"
 #include "core/flow/GameManager.h"
 #include "core/framework/SimplePool.h"
-#include "core/ui/PopupMessage.h"
 #include "data/profile/ProfileManager.h"
 #include "menus/common/MenuTools.h"
 #include "menus/dialogs/PopupTutorial.h"
@@ -20,12 +19,12 @@
 #include "services/offers/PopupDailyBenefit.h"
 #include "services/offers/PopupSubcription.h"
 #include "services/vip/PopupVipRank.h"
+#include "services/ads/VideoGems.h"
 
 namespace q7 {
 
 namespace {
 
-constexpr int kVideoGems = 20;
 // In levels passed.
 constexpr int kSkillTutorialAfter = 2;
 constexpr int kUpgradeTutorialAfter = 3;
@@ -107,13 +106,7 @@ void PanelMainMenu::OnGetGemFree() {
 }
 
 void PanelMainMenu::OnVideoSuccess() {
-    ProfileManager::Instance()->AddGem(kVideoGems, CURRENCY_CHANNEL::WATCH_VIDEO);
-    const Ref<PopupMessage> popup = Gui().GetMessagePopup();
-    popup->SetupOKState(GameText(MenuText::kReward), fmt::format("{} {} {}", GameText(MenuText::kYouReceived),
-                                                                 kVideoGems, GameText(MenuText::kGems)));
-    popup->SetImage(GameManager::Instance()->m_GemIcon);
-    popup->SetTextState(PopupMessage::kGoldText);
-    Gui().ShowUIPopup(popup, false);
+    GrantVideoGems();
 }
 
 void PanelMainMenu::OnOpenVipBoard() {
@@ -258,6 +251,7 @@ void PanelMainMenu::ShowTutUpgradeSkill() {
 }
 
 Routine PanelMainMenu::ShowTut(int textID) {
+    _IsShowTutorial = true;
     co_await WaitSeconds(0.1f);
     PopupTutorial::Say(textID, PopupTutorial::Place::Low);
 }
@@ -293,6 +287,7 @@ void PanelMainMenu::DisableTouchButton() {
 }
 
 void PanelMainMenu::EnableTouchButton() {
+    _IsShowTutorial = false;
     SetInteractable({_ButtonPlay, _ButtonStarterPack, _ButtonBox, _ButtonVip, _Rank, _InviteFriend}, true);
     _UIMainControlButton2->EnableTouchButton();
     _UISelectPlayModeController->EnableTouchButton();

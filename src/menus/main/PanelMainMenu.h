@@ -33,6 +33,8 @@ public:
     void OnBack() override;
     void EnableTouch();
     void DisableTouch();
+    /// From the instructor's speech until the screen that it points at has opened.
+    bool IsShowTutorial() const { return _IsShowTutorial; }
 
     // For the campaign map.
     void UpdateView(float x);
@@ -76,6 +78,7 @@ private:
     /// The node that carries the ring.
     Ref<UILevelInfo> _tmpUILevelInfo;
     Ref<UILevelInfo> _UILevelInfoCurrent;
+    bool _IsShowTutorial = false;
 };
 
 }  // namespace q7

@@ -26,9 +26,21 @@ void CardElement::Describe(Fields& fields) {
 }
 
 void CardElement::Setup(const CardInfo& card) {
-    _txtName->SetText(card.GetTitle());
-    _txtDes->SetText(card.GetDescription());
-    _txtTotal->SetText(ValueText(card, Profile().GetTotalValueByCardID(card.id)));
+    SetupName(card.GetTitle());
+    SetupDescription(card.GetDescription());
+    SetLabelTotal(ValueText(card, Profile().GetTotalValueByCardID(card.id)));
+}
+
+void CardElement::SetupName(std::string_view name) {
+    _txtName->SetText(name);
+}
+
+void CardElement::SetupDescription(std::string_view description) {
+    _txtDes->SetText(description);
+}
+
+void CardElement::SetLabelTotal(std::string_view total) {
+    _txtTotal->SetText(total);
 }
 
 void CardElement::SetupCard(const CardInfo& card, int level, Sprite icon, Sprite vipBadge) {

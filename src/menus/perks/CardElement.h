@@ -16,6 +16,9 @@ class CardElement : public Component {
 public:
     void Describe(Fields& fields) override;
     void Setup(const CardInfo& card);
+    void SetupName(std::string_view name);
+    void SetupDescription(std::string_view description);
+    void SetLabelTotal(std::string_view total);
     void SetupCard(const CardInfo& card, int level, Sprite icon, Sprite vipBadge);
 
 private:

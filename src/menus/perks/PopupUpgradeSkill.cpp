@@ -28,6 +28,7 @@ void PopupUpgradeSkill::Describe(Fields& fields) {
     fields("m_PanelMainShip", m_PanelMainShip);
     fields("m_PanelSubShip", m_PanelSubShip);
     fields("m_PanelPowerCore", m_PanelPowerCore);
+    fields.Method("Setup", this, &PopupUpgradeSkill::Setup);
 }
 
 void PopupUpgradeSkill::OnCreate() {

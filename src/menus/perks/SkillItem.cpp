@@ -77,18 +77,34 @@ bool SkillItem::IsForSale() const {
 
 void SkillItem::Refresh() {
     const Skill* owned = Profile().GetSkillByID(_skillInfo->id);
-    _level = owned ? std::clamp(owned->level, 1, SkillInfo::kMaxLevel) : 0;
-    _Icon->sprite = SpriteAt(_ImageIcon, std::max(_level - 1, 0));
-    ShowFirst(_LevelUpgradeLayout->Children(), _level);
-    _LockAnimation->SetActive(!owned);
-    _PanelBlack2->SetActive(!owned);
-    _txtSubRequired->SetActive(!owned);
-    _ButtonLayout->SetActive(IsForSale());
-    if (_level < SkillInfo::kMaxLevel) UpdatePrices();
-
+    if (owned) {
+        InitUpgradeInfo(owned->level);
+    } else {
+        InitUnlockInfo();
+    }
     const bool hasPart = _skillInfo->IsGoodToUnlockSkill();
     _PanelUnlockRequired->SetActive(!hasPart);
     _PanelUnlockRequiredStars->SetActive(!hasPart || (!owned && !Profile().IsEnoughStar(_StarValue)));
+}
+
+void SkillItem::InitUnlockInfo() {
+    ShowLevel(0);
+}
+
+void SkillItem::InitUpgradeInfo(int level) {
+    ShowLevel(std::clamp(level, 1, SkillInfo::kMaxLevel));
+}
+
+void SkillItem::ShowLevel(int level) {
+    _level = level;
+    const bool isLocked = level == 0;
+    _Icon->sprite = SpriteAt(_ImageIcon, std::max(level - 1, 0));
+    ShowFirst(_LevelUpgradeLayout->Children(), level);
+    _LockAnimation->SetActive(isLocked);
+    _PanelBlack2->SetActive(isLocked);
+    _txtSubRequired->SetActive(isLocked);
+    _ButtonLayout->SetActive(IsForSale());
+    if (level < SkillInfo::kMaxLevel) UpdatePrices();
 }
 
 void SkillItem::UpdatePrices() {

@@ -29,6 +29,9 @@ public:
 private:
     bool IsForSale() const;
     void Refresh();
+    void InitUnlockInfo();
+    void InitUpgradeInfo(int level);
+    void ShowLevel(int level);
     void UpdatePrices();
     void InitButtonWithCurrency();
     void UpdateHelpers();

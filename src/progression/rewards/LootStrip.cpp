@@ -22,6 +22,10 @@ const std::vector<BoxRewardPackage>& LootStrip::Loot() const {
 
 void LootStrip::OnFirstFrame() {
     m_TargetX = Self().Rect().AnchoredPosition().x - kCellPitch - 1;
+    LoadRewardBoxView();
+}
+
+void LootStrip::LoadRewardBoxView() {
     for (const Ref<SceneObject>& cell : Self().Children()) ShowNext(*cell);
 }
 

@@ -14,6 +14,7 @@ public:
 
 private:
     const std::vector<BoxRewardPackage>& Loot() const;
+    void LoadRewardBoxView();
     void ShowNext(SceneObject& cell);
 
     bool m_IsEpic = false;

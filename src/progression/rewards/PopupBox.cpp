@@ -85,6 +85,7 @@ void PopupBox::Describe(Fields& fields) {
     fields("m_ButtonSprites", m_ButtonSprites);
     fields("m_BoxSprites", m_BoxSprites);
     fields.Method("OnCloseBuyBox", this, &PopupBox::OnCloseBuyBox);
+    fields.Method("Setup", this, &PopupBox::Setup);
 }
 
 void PopupBox::OnCreate() {

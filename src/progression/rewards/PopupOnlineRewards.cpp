@@ -11,6 +11,7 @@ void PopupOnlineRewards::Describe(Fields& fields) {
     fields("m_RowTemplate", m_RowTemplate);
     fields("m_PanelReward", m_PanelReward);
     fields("m_LabelCurrentTime", m_LabelCurrentTime);
+    fields.Method("Setup", this, &PopupOnlineRewards::Setup);
 }
 
 void PopupOnlineRewards::OnCreate() {

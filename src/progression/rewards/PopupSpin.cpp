@@ -68,6 +68,7 @@ void PopupSpin::Describe(Fields& fields) {
     fields.Method("OnSpinByGold", this, &PopupSpin::OnSpinByGold);
     fields.Method("OnSpinByWatch", this, &PopupSpin::OnSpinByWatch);
     fields.Method("OnClosePanelOutOfTicket", this, &PopupSpin::OnClosePanelOutOfTicket);
+    fields.Method("Setup", this, &PopupSpin::Setup);
 }
 
 void PopupSpin::OnCreate() {
@@ -77,7 +78,11 @@ void PopupSpin::OnCreate() {
 }
 
 void PopupSpin::OnFirstFrame() {
-    BindButton(m_ButtonIAPSpin, {this, [] { ProfileManager::Instance()->BuyIAPItem(TicketProduct()); }});
+    BindButton(m_ButtonIAPSpin, {this, &PopupSpin::OnBuyIAPTickets});
+}
+
+void PopupSpin::OnBuyIAPTickets() {
+    ProfileManager::Instance()->BuyIAPItem(TicketProduct());
 }
 
 void PopupSpin::OnFrame() {

@@ -39,6 +39,7 @@ public:
     bool IsSpinning = false;
 
 private:
+    void OnBuyIAPTickets();
     void OnWatchSuccess();
     void OnWatchFail() { m_IsWaitingAds = false; }
     void UpdateTickets();

@@ -32,7 +32,7 @@ void AchievementItem::OnFrame() {
     if (!_EnableFill) return;
     _progressRun = std::min(_progressRun + kFillPerFrame, _progressTarget);
     _EnableFill = _progressRun < _progressTarget;
-    _progressBar->SetProgress(_progressRun);
+    SetProgressBar(_progressRun);
     if (_progressRun >= 1) _btClaim->SetActive(true);
 }
 
@@ -59,7 +59,7 @@ void AchievementItem::SetUp(Achievement& achievement) {
     _progressTarget = achievement.getProgress();
     _progressBar->SetActive(!isFinished);
     _progressBar->SetTextProgress(isFinished ? "MAX" : achievement.getProgressString());
-    _progressBar->SetProgress(_progressTarget);
+    SetProgressBar(_progressTarget);
 }
 
 void AchievementItem::CheckAchievement() {
@@ -71,6 +71,10 @@ void AchievementItem::CheckAchievement() {
         _btClaim->SetActive(true);
         Self().SetAsFirstSibling();
     }
+}
+
+void AchievementItem::SetProgressBar(float fraction) {
+    _progressBar->SetProgress(fraction);
 }
 
 void AchievementItem::OnClaim() {
@@ -85,7 +89,7 @@ void AchievementItem::OnClaim() {
 
     _EnableFill = !achievement->isClaimed;
     _progressRun = 0;
-    _progressBar->SetProgress(0);
+    SetProgressBar(0);
 }
 
 }  // namespace q7

@@ -24,6 +24,7 @@ public:
     void SetAchievement(int id);
     /// Moves a claimable row to the front of the list, and a finished one to its end.
     void CheckAchievement();
+    void SetProgressBar(float fraction);
     void OnClaim();
 
 private:

@@ -4,6 +4,7 @@
 #include "progression/ScreenTools.h"
 #include "progression/quests/BaseQuest.h"
 #include "progression/screens/UIMainQuest.h"
+#include "menus/main/PanelMainMenu.h"
 
 namespace q7 {
 namespace {
@@ -46,7 +47,13 @@ void PanelMainQuest::Setup(bool autoOpen) {
     IsLockedPanel = false;
     const QuestList& quests = Profile().GetMainQuests();
     for (size_t i = 0; i < std::min(quests.size(), m_UIMainQuests.size()); ++i) m_UIMainQuests[i]->Setup(quests[i]);
-    if (autoOpen && IsAnyCompleted()) CallAfter(kAutoOpenDelay, {this, &PanelMainQuest::OnOpenMainQuest});
+    if (autoOpen && IsAnyCompleted()) CallAfter(kAutoOpenDelay, {this, &PanelMainQuest::AutoOpen});
+}
+
+void PanelMainQuest::AutoOpen() {
+    // A tutorial wants the player's eyes on the navigation bar. The dot still tells of the reward.
+    const auto menu = GUIManager::Instance()->GetUICanvasByID<PanelMainMenu>(UIID::MAIN_MENU);
+    if (!menu || !menu->IsShowTutorial()) OnOpenMainQuest();
 }
 
 void PanelMainQuest::OnClickOpenMainQuest() {

@@ -46,6 +46,7 @@ void PopupQuest::Describe(Fields& fields) {
     fields("m_UIDailyQuests", m_UIDailyQuests);
     fields("m_CompletedMarks", m_CompletedMarks);
     fields("m_Milestones", m_Milestones);
+    fields.Method("Setup", this, &PopupQuest::OnOpenDailyQuest);
 }
 
 void PopupQuest::OnCreate() {
@@ -87,11 +88,15 @@ void PopupQuest::Setup(int tab) {
 }
 
 void PopupQuest::ShowTab(int tab) {
-    const bool isDaily = tab == kDailyTab;
-    m_PanelDailyQuest->SetActive(isDaily);
-    m_PanelAchievement->SetActive(!isDaily);
-    m_ButtonDailyQuest->interactable = !isDaily;
-    m_ButtonAchievement->interactable = isDaily;
+    m_CurrentState = tab;
+    m_PanelDailyQuest->SetActive(tab == kDailyTab);
+    m_PanelAchievement->SetActive(tab != kDailyTab);
+    UpdateButtonState();
+}
+
+void PopupQuest::UpdateButtonState() {
+    m_ButtonDailyQuest->interactable = m_CurrentState != kDailyTab;
+    m_ButtonAchievement->interactable = m_CurrentState == kDailyTab;
 }
 
 void PopupQuest::OnOpenDailyQuest() {

@@ -30,6 +30,7 @@ private:
     void OnOpenDailyQuest();
     void OnOpenAchievement() { ShowTab(kAchievementTab); }
     void ShowTab(int tab);
+    void UpdateButtonState();
     void UpdateQuestProgress();
     void OnCheckProgressStep();
     Routine FillProgress();
@@ -41,6 +42,7 @@ private:
     std::vector<Ref<Animator>> m_CompletedMarks;
     std::vector<Ref<SceneObject>> m_Milestones;
 
+    int m_CurrentState = kDailyTab;
     /// The number of claims that the bar shows, and the payouts of those that it has yet to climb to.
     int m_CurrentProgressStep = 0;
     std::deque<Callback> m_StepsToFill;

@@ -46,13 +46,17 @@ void UIMainQuest::Setup(std::shared_ptr<BaseQuest> quest) {
     m_TextFinishPrice->SetNumber(kFinishPrice);
     m_ImageReward->sprite = ItemSprite(m_MainQuest->rewards.item);
     m_UIProgressBar->SetTextProgress(m_MainQuest->GetProgressString());
-    m_UIProgressBar->SetProgress(m_MainQuest->GetProgress());
+    UpdateProgressBar(m_MainQuest->GetProgress());
     m_ButtonClaim->SetActive(m_MainQuest->IsCompleted());
     m_ButtonFinish->SetActive(!m_MainQuest->IsCompleted());
 
     const std::optional<Item> booster = m_MainQuest->GetRequiredItem();
     m_ImageRequiredItem->SetActive(booster.has_value());
     if (booster) m_ImageRequiredItem->sprite = ItemSprite(*booster);
+}
+
+void UIMainQuest::UpdateProgressBar(float fraction) {
+    m_UIProgressBar->SetProgress(fraction);
 }
 
 void UIMainQuest::OnClaim() {

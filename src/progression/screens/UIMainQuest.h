@@ -22,6 +22,7 @@ public:
     void OnDisable() override;
 
     void Setup(std::shared_ptr<BaseQuest> quest);
+    void UpdateProgressBar(float fraction);
     void OnClaim();
     /// Buys the quest's completion with gems.
     void OnFinishQuest();

@@ -8,12 +8,13 @@
 #include "menus/dialogs/MyRate.h"
 #include "services/ads/AdsNetwork.h"
 #include "services/ads/InterMyAds.h"
+#include "menus/dialogs/PopupRateGame.h"
 
 namespace q7 {
 namespace {
 
-constexpr float kInterstitialRequestSeconds = 30;
-constexpr float kVideoRequestSeconds = 7;
+constexpr float _maxTimeRequestIntern = 30;
+constexpr float _MaxTimeRequestVideo = 7;
 /// These due slots of a run, counted from 1, belong to the rating prompt.
 constexpr int kFirstRatingSlot = 5;
 constexpr int kSecondRatingSlot = 12;
@@ -43,7 +44,7 @@ void AdsAll::OnFrame() {
     _timeRequestVideo += Time::Delta();
     if (AreInterstitialsRemoved()) return;
     _timeRequestIntern += Time::Delta();
-    if (_timeRequestIntern < kInterstitialRequestSeconds) return;
+    if (_timeRequestIntern < _maxTimeRequestIntern) return;
     _timeRequestIntern = 0;
 
     const Ref<AdsNetwork> network = AdsNetwork::Instance();
@@ -100,7 +101,7 @@ void AdsAll::ShowVideoCallBack(Callback success, Callback failure) {
 }
 
 void AdsAll::RequestVideo() {
-    if (_timeRequestVideo < kVideoRequestSeconds) return;
+    if (_timeRequestVideo < _MaxTimeRequestVideo) return;
     _timeRequestVideo = 0;
     if (const Ref<AdsNetwork> network = AdsNetwork::Instance()) network->RequestVideo();
 }
@@ -125,7 +126,7 @@ bool AdsAll::AreInterstitialsRemoved() {
 }
 
 void AdsAll::GoToStore() {
-    Platform::ThisDevice().OpenAddress(Platform::Service("storeDetailsUrl") + Application::Identifier());
+    OpenStorePage();
 }
 
 }  // namespace q7

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "services/ads/AdsAll.h"
 #include "services/ads/MyAds.h"
+#include "engine/platform/Input.h"
 
 namespace q7 {
 namespace {
@@ -71,6 +72,7 @@ bool InterMyAds::ShowInterstitial() {
     }
     SetActive(true);
     Time::SetScale(0);
+    Input::SetBackHandler({this, &InterMyAds::CloseAds});
     return true;
 }
 
@@ -89,6 +91,7 @@ void InterMyAds::ClickRemoveAds() {
 }
 
 void InterMyAds::Dismiss() {
+    Input::SetBackHandler({});
     SetActive(false);
     Time::SetScale(1);
 }

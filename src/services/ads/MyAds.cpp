@@ -67,7 +67,7 @@ Routine MyAds::LoadList() {
 
     std::string list;
     const auto keep = [&list](const std::optional<std::string>& text) { list = text.value_or(""); };
-    auto download = DownloadText(Platform::Service("houseAdsUrl"), {this, keep});
+    auto download = DownloadTxt(Platform::Service("houseAdsUrl"), {this, keep});
     co_await download;
 
     // What comes before the first '*' is a heading. The list ends at its first bad record.

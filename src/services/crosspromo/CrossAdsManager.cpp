@@ -8,7 +8,10 @@
 namespace q7 {
 
 void CrossAdsManager::Preload(const std::string& address, const std::string& /*otherPlatformAddress*/) {
-    if (std::exchange(isPreloadExcuted, true)) return;
+    if (!std::exchange(isPreloadExcuted, true)) PreloadConfigAndTexture(address);
+}
+
+void CrossAdsManager::PreloadConfigAndTexture(const std::string& address) {
     LoadConfig(address, {this, &CrossAdsManager::PreloadTextures});
 }
 
@@ -18,7 +21,7 @@ void CrossAdsManager::LoadConfig(const std::string& address, Callback done) {
         if (text) config = CrossAdsConfig::Parse(*text);
         done();
     };
-    Start(DownloadText(address, {this, read}));
+    Start(DownloadTxt(address, {this, read}));
 }
 
 void CrossAdsManager::PreloadTextures() {
@@ -34,16 +37,17 @@ void CrossAdsManager::PreloadTextures() {
     }
 }
 
-const CrossAdsManager::CachedAd* CrossAdsManager::NextAd() {
-    CachedAd* next = nullptr;
+std::optional<size_t> CrossAdsManager::GetNextAdIndex() {
+    std::optional<size_t> next;
     float smallest = 2147483648.0f;
-    for (CachedAd& ad : cachedAdList) {
+    for (size_t i = 0; i < cachedAdList.size(); ++i) {
+        const CachedAd& ad = cachedAdList[i];
         if (ad.item.percentage > 0 && ad.shownTime / ad.item.percentage < smallest) {
             smallest = ad.shownTime / ad.item.percentage;
-            next = &ad;
+            next = i;
         }
     }
-    if (next) next->shownTime += config->changeAdsDuration;
+    if (next && config) cachedAdList[*next].shownTime += config->changeAdsDuration;
     return next;
 }
 

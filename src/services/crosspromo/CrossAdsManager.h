@@ -27,8 +27,9 @@ public:
     /// Downloads the configuration unless it is loaded, and calls back either way.
     void LoadConfig(const std::string& address, Callback done);
     const std::optional<CrossAdsConfig>& Config() const { return config; }
-    /// Picks the application that is furthest behind its share, and counts the showing. Null if there is none.
-    const CachedAd* NextAd();
+    /// Picks the application that is furthest behind its share, and counts the showing. None if the cache is empty.
+    std::optional<size_t> GetNextAdIndex();
+    const CachedAd& CachedAdAt(size_t index) const { return cachedAdList.at(index); }
 
     void ShowFloatAds();
     void ShowFloatAds(float x, float y, float width, float height);
@@ -37,6 +38,7 @@ public:
     void HideAdList();
 
 private:
+    void PreloadConfigAndTexture(const std::string& address);
     void PreloadTextures();
     template <class View>
     Ref<View> FindOrCreate(Ref<View>& view, std::string_view templateName);

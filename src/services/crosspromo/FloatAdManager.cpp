@@ -23,7 +23,8 @@ void FloatAdManager::OnFrame() {
     if (Time::UnscaledNow() - adShowLastTime <= manager.Config()->changeAdsDuration) return;
     adShowLastTime = Time::UnscaledNow();
 
-    const CrossAdsManager::CachedAd* ad = manager.NextAd();
+    const std::optional<size_t> next = manager.GetNextAdIndex();
+    const CrossAdsManager::CachedAd* ad = next ? &manager.CachedAdAt(*next) : nullptr;
     const bool hasIcon = ad && ad->texture;
     floatAdButton->SetActive(hasIcon);
     m_ShownLink = hasIcon ? ad->item.adsUrl : "";

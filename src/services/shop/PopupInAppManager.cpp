@@ -6,7 +6,6 @@
 #include "core/hooks/AnalyticsManager.h"
 #include "core/ui/GUIManager.h"
 #include "core/ui/MyTipView.h"
-#include "core/ui/PopupMessage.h"
 #include "core/widgets/UIScrollContent.h"
 #include "data/GameText.h"
 #include "data/catalogue/GameData.h"
@@ -24,12 +23,12 @@
 #include "services/shop/PopupRewards.h"
 #include "services/shop/ShopRows.h"
 #include "services/shop/UIIAPPackage.h"
+#include "services/ads/VideoGems.h"
 
 namespace q7 {
 namespace {
 
 constexpr std::string_view kLastVideoKey = "TimeWatchVideoLast";
-constexpr int kFreeGems = 20;
 constexpr double kFreeGemCooldown = 300;
 
 constexpr int kDoubleGoldPack = 2;
@@ -282,13 +281,7 @@ void PopupInAppManager::OnVideoSuccess() {
     dLastView = Platform::Now();
     Platform::Settings().SetString(kLastVideoKey, dLastView->ToText());
     UpdateFreeGem();
-    ProfileManager::Instance()->AddGem(kFreeGems, CURRENCY_CHANNEL::WATCH_VIDEO);
-
-    const Ref<PopupMessage> message = GUIManager::Instance()->GetMessagePopup();
-    message->SetupOKState(GameText(99), fmt::format("{} {} {}", GameText(100), kFreeGems, GameText(139)));
-    message->SetImage(GameManager::Instance()->m_GemIcon);
-    message->SetTextState(PopupMessage::kGoldText);
-    GUIManager::Instance()->ShowUIPopup(message, false);
+    GrantVideoGems();
 }
 
 void PopupInAppManager::UpdateFreeGem() {

@@ -46,7 +46,7 @@ Routine FlagManager::FindCountry() {
         const auto store = [](const std::optional<std::string>& reply) {
             SaveCountryCode(ReadCountry(reply.value_or("")).value_or(GetSaveCountryCode()));
         };
-        auto download = DownloadText(url, {this, store});
+        auto download = DownloadTxt(url, {this, store});
         co_await download;
     }
     myInfo = Lookup(GetSaveCountryCode());
