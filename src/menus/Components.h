@@ -1,3 +1,4 @@
+/// Makes the menus' components known to templates.
 #pragma once
 
 namespace q7 {

@@ -1,3 +1,4 @@
+/// How progress in play reaches missions, quests and achievements.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+/// Makes the components of ads, offers and social screens known to templates.
 #pragma once
 
 namespace q7 {

@@ -113,6 +113,24 @@ TEST_F(Purchases, ADoubleTapBuysTheLastStepOnce) {
     EXPECT_FALSE(IsShown("Skill1/Prices"));
 }
 
+TEST_F(Purchases, WhatHasNoPriceIsNotOffered) {
+    for (const std::string table : {"SkillPrice", "CardPrice", "UnlockMainShipPrice", "ShopPriceMainShip"}) {
+        OverrideAsset("Data/" + table + ".json", "[]");
+    }
+    EnterMenu();
+    SetPurse(kPlenty, kPlenty);
+    Tap({"UpgradeTab"});
+    EXPECT_TRUE(IsShown("Ship1"));
+    EXPECT_FALSE(IsShown("Ship1/UpgradeGold") || IsShown("Ship3/UnlockGold"));
+    Tap({"SkillsTab"});
+    EXPECT_TRUE(IsShown("Skill1"));
+    EXPECT_FALSE(IsShown("Skill1/PayGems"));
+    Tap({"CardsTab"});
+    EXPECT_FALSE(IsShown("Card1"));
+    // The catalogue may report each missing row.
+    Log::TakeErrors();
+}
+
 TEST_F(Purchases, ASkillIsUnlockedThenLevelled) {
     EnterMenu();
     const SkillInfo& skill = *Catalogue().GetSkillInfo(4);

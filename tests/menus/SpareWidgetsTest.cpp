@@ -1,4 +1,4 @@
-// Widgets that no screen lays out at present, each on a template of its own.
+// Widgets that no screen lays out at present.
 #include "menus/MenuTest.h"
 #include "menus/dialogs/UILanguageButton.h"
 #include "menus/map/PathLevelDirect.h"
@@ -9,33 +9,51 @@
 namespace q7 {
 namespace {
 
+/// Each is a button in the middle of the screen with the labels L1 to L4.
+constexpr char kBase[] = R"({
+    "active": false, "order": 60, "rect": {"size": [300, 100]}, "components": {"Image": {"sprite": "ui_white"}, "Button": {}},
+    "children": {"L${n}": {"repeat": 4, "rect": {}, "components": {"Text": {}}}}})";
+
+constexpr char kWidgets[] = R"({"rect": {}, "children": {
+    "Line": {"extends": "Spare", "components": {"PathLevelDirect": {"WidthTarget": 2}}},
+    "Stake": {"extends": "Spare", "components": {"UIPvPSelectButton": {"m_Button": "@", "m_TextAmount": "@L1"}}},
+    "Part": {"extends": "Spare", "components": {"Button": {"onClick": "Upgrade"},
+        "UIPartItem": {"m_LabelLevel": "@L1", "m_ButtonUp": "@", "m_ButtonDown": "@^Line"}}},
+    "ForGold": {"extends": "Spare", "components": {"DataChecker": {"isGold": true, "amount": 50}}},
+    "ForGems": {"extends": "Spare", "components": {"DataChecker": {"amount": 50}}},
+    "Reselect": {"extends": "Spare", "components": {
+        "IAPReselect": {"_ID": "com.vornelcraft.quellan7.iap.doublegold", "_btBuy": "@"}}},
+    "Language": {"extends": "Spare", "components": {"UILanguageButton": {"m_LabelLanguageName": "@L1", "m_ButtonImage": "@"}}},
+    "Double": {"extends": "Spare", "components": {"UISpecialOfferDouble": {
+        "m_ImagePack": "@", "m_TextOldAmount": "@L1", "m_TextNewAmount": "@L2", "m_TextVipPoint": "@L3", "m_TextPrice": "@L4"}}},
+    "Benefit": {"extends": "Spare", "components": {"UIVipBenefit": {
+        "m_ImageVip": "@", "m_ImageHeadline": "@", "m_TextRank": "@L1", "m_TextDescription": "@L2"}}},
+    "Days${days}": {"repeat": [{"days": 7}, {"days": 30}], "extends": "Spare", "components": {"UIPremiumSub${days}Days": {
+        "m_TextOneTimeGift": "@L1", "m_TextDailyReward": "@L2", "m_TextTotal": "@L3", "m_TextDays": "@L4"}}}}})";
+
 class SpareWidgets : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        OverrideAsset("templates/Spare.json", R"({
-            "order": 60, "rect": {"size": [300, 100]}, "components": {"Image": {"sprite": "ui_white"}, "Button": {}},
-            "children": {"L${n}": {"repeat": 4, "rect": {}, "components": {"Text": {}}}}})");
+        OverrideAsset("templates/Spare.json", kBase);
+        OverrideAsset("templates/Spares.json", kWidgets);
         EnterMenu();
+        Template::Get("Spares").Instantiate(Gui().GetMainCanvas());
     }
 
-    /// A button in the middle of the screen with the labels L1 to L4, and the given components.
-    Ref<SceneObject> Make(std::string_view components) {
-        const std::string name = fmt::format("Spare{}", ++m_Made);
-        OverrideAsset("templates/" + name + ".json", fmt::format(R"({{"extends": "Spare", "components": {{{}}}}})", components));
-        const Ref<SceneObject> widget = Template::Get(name).Instantiate(Gui().GetMainCanvas());
+    template <class T>
+    Ref<T> Show(const std::string& name) {
+        const Ref<SceneObject> widget = Object("Spares/" + name);
+        widget->SetActive(true);
         Step(2);
-        return widget;
+        return widget->GetComponent<T>();
     }
 
     void Press() { Play("tap 540 960\nwait 0.5"); }
-
-private:
-    int m_Made = 0;
 };
 
 TEST_F(SpareWidgets, ALineGrowsToItsTargetAndSaysSoOnce) {
-    const auto line = Make(R"("PathLevelDirect": {"WidthTarget": 2})")->GetComponent<PathLevelDirect>();
+    const auto line = Show<PathLevelDirect>("Line");
     int done = 0;
     PathLevelDirect::fillDone().Add({line, [&] { ++done; }});
     line->StartFill();
@@ -47,7 +65,7 @@ TEST_F(SpareWidgets, ALineGrowsToItsTargetAndSaysSoOnce) {
 }
 
 TEST_F(SpareWidgets, ButtonsActOnlyWhileAvailable) {
-    const auto stake = Make(R"("UIPvPSelectButton": {"m_Button": "@", "m_TextAmount": "@L1"})")->GetComponent<UIPvPSelectButton>();
+    const auto stake = Show<UIPvPSelectButton>("Stake");
     int staked = 0;
     for (const int amount : {100, 500}) stake->Setup(amount, BettingMode{}, {stake, [&](int chosen, BettingMode) { staked += chosen; }});
     Press();
@@ -55,37 +73,31 @@ TEST_F(SpareWidgets, ButtonsActOnlyWhileAvailable) {
     Press();
     EXPECT_EQ(staked, 500);
 
-    Make(R"("Button": {"onClick": "Upgrade"}, "UIPartItem": {"m_LabelLevel": "@L1", "m_ButtonUp": "@", "m_ButtonDown": "@^Spare1"})")
-        ->GetComponent<UIPartItem>()
+    Show<UIPartItem>("Part")
         ->Setup(1, 1, 2, PartType::MAIN);
     Press();
     Press();
     EXPECT_EQ(Profile().GetPartLevelByID(1, PartType::MAIN), 2);
 
     SetPurse(50, 49);
-    EXPECT_TRUE(Make(R"("DataChecker": {"isGold": true, "amount": 50})")->GetComponent<Button>()->interactable);
-    EXPECT_FALSE(Make(R"("DataChecker": {"amount": 50})")->GetComponent<Button>()->interactable);
+    EXPECT_TRUE(Show<Button>("ForGold")->interactable);
+    EXPECT_FALSE(Show<Button>("ForGems")->interactable);
 
-    Make(R"("IAPReselect": {"_ID": "com.vornelcraft.quellan7.iap.doublegold", "_btBuy": "@"})");
+    Show<Button>("Reselect");
     Press();
     EXPECT_TRUE(Says("Please wait to check! ..."));
 }
 
 TEST_F(SpareWidgets, ViewsFillTheirLabels) {
-    const auto language = Make(R"("UILanguageButton": {"m_LabelLanguageName": "@L1", "m_ButtonImage": "@"})")->GetComponent<UILanguageButton>();
+    const auto language = Show<UILanguageButton>("Language");
     language->SetLanguageName("Korea");
     language->SetButtonImageColor(kBlack);
-    Make(R"("UISpecialOfferDouble": {"m_ImagePack": "@", "m_TextOldAmount": "@L1", "m_TextNewAmount": "@L2", "m_TextVipPoint": "@L3",
-                                     "m_TextPrice": "@L4"})")
-        ->GetComponent<UISpecialOfferDouble>()
+    Show<UISpecialOfferDouble>("Double")
         ->Setup({}, 151, 302, 100, "1.23$");
-    Make(R"("UIVipBenefit": {"m_ImageVip": "@", "m_ImageHeadline": "@", "m_TextRank": "@L1", "m_TextDescription": "@L2"})")
-        ->GetComponent<UIVipBenefit>()
+    Show<UIVipBenefit>("Benefit")
         ->Setup({}, {}, 4, "More lives");
     for (const int days : {7, 30}) {
-        Make(fmt::format(R"("UIPremiumSub{}Days": {{"m_TextOneTimeGift": "@L1", "m_TextDailyReward": "@L2", "m_TextTotal": "@L3",
-                                                    "m_TextDays": "@L4"}})", days))
-            ->GetComponent<UIPremiumSub>()
+        Show<UIPremiumSub>(fmt::format("Days{}", days))
             ->Setup(1, 2, 3, days);
         EXPECT_TRUE(Says(FormatGameText(272, {days})));
     }

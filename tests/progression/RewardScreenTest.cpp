@@ -86,6 +86,34 @@ TEST_P(InterruptedClaimTest, DailyQuestAndStreakPayOnce) {
     EXPECT_EQ(Profile().GetTotalStorageNormalBox(), 1);
 }
 
+TEST_P(InterruptedClaimTest, MainQuestPaysOnce) {
+    for (const auto& quest : Profile().GetMainQuests()) quest->rewards = {Item::GEM, 7};
+    ProfileManager::Instance()->NotifOutsideQuestKillEnemy(EnemyType::SMALL, 100);
+    Play("wait 1\ntap ClaimMain\nwait 0.3");
+    End(UIID::MAIN_QUEST);
+    EXPECT_EQ(Profile().GetGem(), 7);
+    EXPECT_FALSE(Profile().GetMainQuests().at(1)->IsCompleted());
+}
+
+TEST_P(InterruptedClaimTest, AchievementPaysOnce) {
+    Profile().m_TotalKilledBoss = 1;
+    Open<PopupQuest>(UIID::DAILY_QUEST, PopupQuest::kAchievementTab);
+    Play("tap ClaimAchievement\nwait 0.3");
+    End(UIID::DAILY_QUEST);
+    EXPECT_EQ(Profile().GetGem(), 5);
+    EXPECT_EQ(Profile().GetAchievementLevel(2), 1);
+}
+
+TEST_F(RewardScreenTest, AClaimOverAPlayScenePaysOnce) {
+    Play("level 1\nwait 3");
+    GameManager::Instance()->Win();
+    Play("until screen RESULT\nwait 6");
+    const int before = Profile().GetGold();
+    OpenCompletedDailies(1);
+    Play("tap Quest1/ClaimDaily\nwait 4");
+    EXPECT_EQ(Profile().GetGold(), before + 100);
+}
+
 TEST_P(InterruptedClaimTest, OnlineRewardPaysOnce) {
     Profile().m_CurrentOnlineTime = 600;
     const auto popup = Open<PopupOnlineRewards>(UIID::ONLINE_REWARDS);

@@ -1,3 +1,4 @@
+/// Takes a screen's payments, or tells the player what is missing. A refusal charges nothing.
 #pragma once
 
 #include "core/ui/UIID.h"
@@ -5,7 +6,6 @@
 
 namespace q7 {
 
-/// Takes a screen's payments, or tells the player what is missing. A refusal charges nothing.
 class Checkout {
 public:
     /// The message about missing money leads to the shop, and from there back to `screen`.

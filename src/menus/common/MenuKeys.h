@@ -1,3 +1,4 @@
+/// The settings keys and text ids of the menus.
 #pragma once
 
 namespace q7 {

@@ -1,3 +1,4 @@
+/// What the menus' source files keep asking of the screen framework.
 #pragma once
 
 #include <string>
@@ -17,8 +18,6 @@
 #include "menus/common/MenuKeys.h"
 
 namespace q7 {
-
-// What the menus' source files keep asking of the screen framework.
 
 inline GUIManager& Gui() {
     return *GUIManager::Instance();

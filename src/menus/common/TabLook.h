@@ -1,3 +1,4 @@
+/// Keeps a tab's label readable: dark on the gold of the chosen tab, pale on the others.
 #pragma once
 
 #include "engine/render/Sprite.h"
@@ -9,7 +10,6 @@ class Button;
 class Image;
 class Text;
 
-/// Keeps a tab's label readable: dark on the gold of the chosen tab, pale on the others.
 class TabLook : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -1,3 +1,4 @@
+/// A screen of the navigation bar. In a play scene it brings both bars along, and puts them away when it is left.
 #pragma once
 
 #include "core/ui/UICanvas.h"
@@ -7,7 +8,6 @@ namespace q7 {
 
 class Button;
 
-/// A screen of the navigation bar. In a play scene it brings both bars along, and puts them away when it is left.
 class TabScreen : public UICanvas {
 public:
     void OnEnable() override;

@@ -1,10 +1,10 @@
+/// Lets its button be pressed only if the player can pay, as judged whenever it is shown.
 #pragma once
 
 #include "engine/scene/Component.h"
 
 namespace q7 {
 
-/// Lets its button be pressed only if the player can pay, as judged whenever it is shown.
 class DataChecker : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -1,3 +1,4 @@
+/// The language chooser of the settings, and its rows.
 #pragma once
 
 #include <vector>

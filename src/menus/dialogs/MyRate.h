@@ -1,10 +1,10 @@
+/// The rating prompt that the ad controller offers in place of an advertisement, once in an installation.
 #pragma once
 
 #include "engine/scene/Component.h"
 
 namespace q7 {
 
-/// The rating prompt that the ad controller offers in place of an advertisement, once in an installation.
 class MyRate : public Component {
 public:
     static Ref<MyRate> GetInstance();

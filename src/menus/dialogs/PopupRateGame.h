@@ -1,3 +1,4 @@
+/// Asks for a rating in place of a result popup's advertisement. Any answer lets the player go on.
 #pragma once
 
 #include "core/ui/UICanvas.h"
@@ -6,7 +7,6 @@ namespace q7 {
 
 class Button;
 
-/// Asks for a rating in place of a result popup's advertisement. Any answer lets the player go on.
 class PopupRateGame : public UICanvas {
 public:
     void Describe(Fields& fields) override;

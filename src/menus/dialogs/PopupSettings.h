@@ -1,3 +1,4 @@
+/// Sound, music, vibration and the control mode. The language has its own widget, MyDropDown.
 #pragma once
 
 #include <array>
@@ -10,7 +11,6 @@ namespace q7 {
 class Button;
 class Text;
 
-/// Sound, music, vibration and the control mode. The language has its own widget, MyDropDown.
 class PopupSettings : public UICanvas {
 public:
     void Describe(Fields& fields) override;

@@ -1,3 +1,4 @@
+/// The instructor's speech box. One tap completes the text and another closes it, which raises "IsCloseTut".
 #pragma once
 
 #include <string>
@@ -9,7 +10,6 @@ namespace q7 {
 class Button;
 class Text;
 
-/// The instructor's speech box. One tap completes the text and another closes it, which raises "IsCloseTut".
 class PopupTutorial : public UICanvas {
 public:
     enum class Place { High = 1, Middle, Low };

@@ -1,3 +1,4 @@
+/// The label and colour of a button that stands for a language.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -7,7 +8,6 @@ namespace q7 {
 class Image;
 class Text;
 
-/// The label and colour of a button that stands for a language.
 class UILanguageButton : public Component {
 public:
     void Describe(Fields& fields) override;

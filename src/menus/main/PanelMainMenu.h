@@ -1,3 +1,4 @@
+/// The main menu: opens the game's popups, keeps their badges, marks the map's selection and starts the tutorials.
 #pragma once
 
 #include "core/ui/UICanvas.h"
@@ -12,7 +13,6 @@ class UIMainControl2Button;
 class UIMainControlButton;
 class UISelectPlayModeController;
 
-/// The main menu: opens the game's popups, keeps their badges, marks the map's selection and starts the tutorials.
 class PanelMainMenu : public UICanvas {
 public:
     void Describe(Fields& fields) override;

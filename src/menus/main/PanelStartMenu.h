@@ -1,3 +1,4 @@
+/// The title screen. The first tap loads the main menu, or on the very first launch the first level.
 #pragma once
 
 #include "core/ui/UICanvas.h"
@@ -6,7 +7,6 @@ namespace q7 {
 
 class Image;
 
-/// The title screen. The first tap loads the main menu, or on the very first launch the first level.
 class PanelStartMenu : public UICanvas {
 public:
     void Describe(Fields& fields) override;

@@ -1,3 +1,4 @@
+/// The currency bar. Rewards fly to its icons.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -7,7 +8,6 @@ namespace q7 {
 class Button;
 class Text;
 
-/// The currency bar. Rewards fly to its icons.
 class UIHudMainMenu : public Component {
 public:
     void Describe(Fields& fields) override;

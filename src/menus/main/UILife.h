@@ -1,3 +1,4 @@
+/// The lives left and the time to the next one.
 #pragma once
 
 #include <array>
@@ -11,7 +12,6 @@ class Button;
 class Image;
 class Text;
 
-/// The lives left and the time to the next one.
 class UILife : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -1,3 +1,4 @@
+/// The main menu's buttons for the wheel, the online rewards, the daily gift and the settings.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -6,7 +7,6 @@ namespace q7 {
 
 class Button;
 
-/// The main menu's buttons for the wheel, the online rewards, the daily gift and the settings.
 class UIMainControl2Button : public Component {
 public:
     void Describe(Fields& fields) override;

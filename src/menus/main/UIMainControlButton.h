@@ -1,3 +1,5 @@
+/// The navigation bar. It slides the five tab screens in and out, and takes a player who is short of money to the
+/// shop and back.
 #pragma once
 
 #include <array>
@@ -12,8 +14,6 @@ class Button;
 class PopupInAppManager;
 class TabScreen;
 
-/// The navigation bar. It slides the five tab screens in and out, and takes a player who is short of money to the
-/// shop and back.
 class UIMainControlButton : public Component {
 public:
     // The drawing orders of this bar and the currency bar, on either side of the popups'.

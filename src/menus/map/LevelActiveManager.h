@@ -1,3 +1,4 @@
+/// The campaign map: opens the nodes up to the first level not yet passed and restores the selection.
 #pragma once
 
 #include <array>
@@ -12,7 +13,6 @@ namespace q7 {
 class PanelMainMenu;
 class UILevelInfo;
 
-/// The campaign map: opens the nodes up to the first level not yet passed and restores the selection.
 class LevelActiveManager : public Component {
 public:
     void Describe(Fields& fields) override;

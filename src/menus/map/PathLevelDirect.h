@@ -1,10 +1,10 @@
+/// A line that draws itself, growing by a fifth of its picture each frame.
 #pragma once
 
 #include "engine/scene/Component.h"
 
 namespace q7 {
 
-/// A line that draws itself, growing by a fifth of its picture each frame.
 class PathLevelDirect : public Component {
 public:
     /// Raised whenever any line is complete.

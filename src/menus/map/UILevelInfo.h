@@ -1,3 +1,4 @@
+/// One node of the campaign map, with a row of stars for every difficulty that can be played.
 #pragma once
 
 #include <array>
@@ -12,7 +13,6 @@ namespace q7 {
 class LevelActiveManager;
 class PanelMainMenu;
 
-/// One node of the campaign map, with a row of stars for every difficulty that can be played.
 class UILevelInfo : public Component {
 public:
     static constexpr bool IsBossLevel(int level) { return level > 0 && level % 5 == 0; }

@@ -1,3 +1,4 @@
+/// A stake to choose for a duel.
 #pragma once
 
 #include "data/GameModes.h"
@@ -8,7 +9,6 @@ namespace q7 {
 class Button;
 class Text;
 
-/// A stake to choose for a duel.
 class UIPvPSelectButton : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -1,3 +1,4 @@
+/// The main menu's play-mode tabs, and the difficulty buttons for the selected level.
 #pragma once
 
 #include <array>
@@ -11,7 +12,6 @@ namespace q7 {
 class Button;
 class Text;
 
-/// The main menu's play-mode tabs, and the difficulty buttons for the selected level.
 class UISelectPlayModeController : public Component {
 public:
     void Describe(Fields& fields) override;

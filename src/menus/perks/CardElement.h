@@ -1,3 +1,4 @@
+/// The three levels of one card, under its name and what the owned ones add up to.
 #pragma once
 
 #include <vector>
@@ -11,7 +12,6 @@ class Text;
 class UICard;
 struct CardInfo;
 
-/// The three levels of one card, under its name and what the owned ones add up to.
 class CardElement : public Component {
 public:
     void Describe(Fields& fields) override;

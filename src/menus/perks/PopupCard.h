@@ -1,3 +1,4 @@
+/// The card screen: a group of three levels for every card of the catalogue, the highest VIP rank on top.
 #pragma once
 
 #include <array>
@@ -12,7 +13,6 @@ namespace q7 {
 class CardElement;
 struct CardInfo;
 
-/// The card screen: a group of three levels for every card of the catalogue, the highest VIP rank on top.
 class PopupCard : public TabScreen {
 public:
     void Describe(Fields& fields) override;

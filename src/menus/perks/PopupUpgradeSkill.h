@@ -1,3 +1,4 @@
+/// The skills screen: a page for each kind of part that a skill can belong to.
 #pragma once
 
 #include <array>
@@ -12,7 +13,6 @@ namespace q7 {
 class SkillItem;
 struct SkillInfo;
 
-/// The skills screen: a page for each kind of part that a skill can belong to.
 class PopupUpgradeSkill : public TabScreen {
 public:
     void Describe(Fields& fields) override;

@@ -1,3 +1,4 @@
+/// One skill's row: sells it once its part is owned, then its levels up to the fifth.
 #pragma once
 
 #include <array>
@@ -13,7 +14,6 @@ class Image;
 class Text;
 struct SkillInfo;
 
-/// One skill's row: sells it once its part is owned, then its levels up to the fifth.
 class SkillItem : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -1,3 +1,4 @@
+/// One level of a card. A tap unfolds its prices; once paid for, its lock breaks and it is granted.
 #pragma once
 
 #include "engine/render/Sprite.h"
@@ -11,7 +12,6 @@ class Image;
 class Skeleton;
 class Text;
 
-/// One level of a card. A tap unfolds its prices; once paid for, its lock breaks and it is granted.
 class UICard : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -1,3 +1,4 @@
+/// The upgrade shop: a page each for the main ships, the sub-ships and the core powers.
 #pragma once
 
 #include <array>
@@ -10,7 +11,6 @@
 
 namespace q7 {
 
-/// The upgrade shop: a page each for the main ships, the sub-ships and the core powers.
 class PanelShop : public TabScreen {
 public:
     void Describe(Fields& fields) override;

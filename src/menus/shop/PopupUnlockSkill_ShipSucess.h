@@ -1,3 +1,4 @@
+/// Shows off a part, skill or card that has just been unlocked.
 #pragma once
 
 #include "core/ui/UICanvas.h"
@@ -9,7 +10,6 @@ class Button;
 class Image;
 class Text;
 
-/// Shows off a part, skill or card that has just been unlocked.
 class PopupUnlockSkill_ShipSucess : public UICanvas {
 public:
     /// Opens the popup over whatever is showing.

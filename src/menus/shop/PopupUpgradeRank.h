@@ -1,3 +1,4 @@
+/// Raises a part to its second rank, for the pieces collected or for gems.
 #pragma once
 
 #include "core/ui/UICanvas.h"
@@ -12,7 +13,6 @@ class Text;
 class UIProgressBar;
 class UIUpgradeSuccess;
 
-/// Raises a part to its second rank, for the pieces collected or for gems.
 class PopupUpgradeRank : public UICanvas {
 public:
     static constexpr int kGemPrice = 3500;

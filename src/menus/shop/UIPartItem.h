@@ -1,3 +1,4 @@
+/// A developer's row that levels a part up for free.
 #pragma once
 
 #include "data/ActorKinds.h"
@@ -8,7 +9,6 @@ namespace q7 {
 class Button;
 class Text;
 
-/// A developer's row that levels a part up for free.
 class UIPartItem : public Component {
 public:
     void Describe(Fields& fields) override;

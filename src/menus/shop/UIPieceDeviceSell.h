@@ -1,3 +1,4 @@
+/// The day's three offers of pieces, renewed a day after they were drawn. It stays first in the list that holds it.
 #pragma once
 
 #include <vector>
@@ -10,7 +11,6 @@ namespace q7 {
 class Text;
 class UIPieceElement;
 
-/// The day's three offers of pieces, renewed a day after they were drawn. It stays first in the list that holds it.
 class UIPieceDeviceSell : public Component {
 public:
     void Describe(Fields& fields) override;

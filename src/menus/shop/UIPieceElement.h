@@ -1,3 +1,4 @@
+/// One of the day's offers of pieces.
 #pragma once
 
 #include <array>
@@ -12,7 +13,6 @@ class Image;
 class Text;
 struct DevicePiecePackage;
 
-/// One of the day's offers of pieces.
 class UIPieceElement : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -1,3 +1,4 @@
+/// One part in the upgrade shop: unlocks it, tries it out, levels it up and leads to its rank-up.
 #pragma once
 
 #include <array>
@@ -16,7 +17,6 @@ class Text;
 class UIProgressBar;
 struct UnlockCondition;
 
-/// One part in the upgrade shop: unlocks it, tries it out, levels it up and leads to its rank-up.
 class UIShopItemInfo : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -1,3 +1,4 @@
+/// Melts a part's picture into that of its next rank. Its clip drives the ratio and calls OnChangeImage.
 #pragma once
 
 #include "engine/render/Sprite.h"
@@ -7,7 +8,6 @@ namespace q7 {
 
 class Image;
 
-/// Melts a part's picture into that of its next rank. Its clip drives the ratio and calls OnChangeImage.
 class UIUpgradeSuccess : public Component {
 public:
     void Describe(Fields& fields) override;

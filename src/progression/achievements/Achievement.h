@@ -1,3 +1,5 @@
+/// A levelled lifetime goal that watches one of the profile's counters and pays gems for each level.
+/// Only the level, and whether the last one was claimed, are saved.
 #pragma once
 
 #include <span>
@@ -9,8 +11,6 @@ namespace q7 {
 
 struct AchievementInfo;
 
-/// A levelled lifetime goal that watches one of the profile's counters and pays gems for each level.
-/// Only the level, and whether the last one was claimed, are saved.
 class Achievement : public Observer {
 public:
     struct Tier {

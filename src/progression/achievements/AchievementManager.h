@@ -1,3 +1,4 @@
+/// One achievement for each row of "Data/Achievement".
 #pragma once
 
 #include <memory>
@@ -7,7 +8,6 @@
 
 namespace q7 {
 
-/// One achievement for each row of "Data/Achievement".
 class AchievementManager : public Subject {
 public:
     void Load();

@@ -1,3 +1,4 @@
+/// A daily or main quest. It is saved in the profile, and writes itself back there whenever it advances.
 #pragma once
 
 #include <memory>
@@ -28,7 +29,6 @@ enum : int {
 };
 }
 
-/// A daily or main quest. It is saved in the profile, and writes itself back there whenever it advances.
 class BaseQuest : public Quest, public std::enable_shared_from_this<BaseQuest> {
 public:
     enum class Status { Open, Completed, Claimed };

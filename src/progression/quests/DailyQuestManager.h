@@ -1,3 +1,4 @@
+/// The day's four quests, or five from VIP rank 6.
 #pragma once
 
 #include <memory>
@@ -8,7 +9,6 @@
 
 namespace q7 {
 
-/// The day's four quests, or five from VIP rank 6.
 class DailyQuestManager : public Subject, public Tracked {
 public:
     static constexpr int kSlots = 5;

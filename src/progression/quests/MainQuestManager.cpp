@@ -42,10 +42,11 @@ void MainQuestManager::LoadMainQuest(QuestList& saved) {
     }
 
     const std::vector<int> loadedKinds = CurrentKinds();
-    for (size_t added = 0; m_MainQuests.size() < kSlots; ++added) {
+    for (const int firstKind : kFirstKinds) {
+        if (m_MainQuests.size() == kSlots) break;
         const auto slot = static_cast<int>(m_MainQuests.size());
         auto quest =
-            Profile().IsNewPlayer ? MakeMainQuest(kFirstKinds[added], slot) : GetRandomMainQuest(slot, loadedKinds);
+            Profile().IsNewPlayer ? MakeMainQuest(firstKind, slot) : GetRandomMainQuest(slot, loadedKinds);
         Commission(*quest, slot);
         saved.push_back(quest);
         m_MainQuests.push_back(std::move(quest));
@@ -75,6 +76,7 @@ void MainQuestManager::Notify(MissionTargetID id, const std::string& info) {
 
 std::vector<int> MainQuestManager::CurrentKinds() const {
     std::vector<int> kinds;
+    kinds.reserve(m_MainQuests.size());
     for (const auto& quest : m_MainQuests) kinds.push_back(quest->id);
     return kinds;
 }

@@ -1,3 +1,4 @@
+/// The three main quests. A claimed one is replaced at once, and they grow with the main-quest level.
 #pragma once
 
 #include <memory>
@@ -7,7 +8,6 @@
 
 namespace q7 {
 
-/// The three main quests. A claimed one is replaced at once, and they grow with the main-quest level.
 class MainQuestManager : public Subject {
 public:
     static constexpr int kSlots = 3;

@@ -1,3 +1,4 @@
+/// A goal with a counter and a reward: the base of the star missions and of the daily and main quests.
 #pragma once
 
 #include <string>
@@ -8,7 +9,6 @@
 
 namespace q7 {
 
-/// A goal with a counter and a reward: the base of the star missions and of the daily and main quests.
 class Quest : public Observer {
 public:
     virtual void OnCollect(int amount);

@@ -1,10 +1,10 @@
+/// Loads a campaign level's three star missions when the game starts, and settles them when it ends.
 #pragma once
 
 #include "progression/quests/StarMissions.h"
 
 namespace q7 {
 
-/// Loads a campaign level's three star missions when the game starts, and settles them when it ends.
 class QuestManager : public Subject {
 public:
     void LoadQuestByLevel();

@@ -1,3 +1,4 @@
+/// The missions of a single game.
 #pragma once
 
 #include "progression/quests/Quest.h"

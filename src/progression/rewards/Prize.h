@@ -1,3 +1,4 @@
+/// What the wheel and the boxes share in paying out.
 #pragma once
 
 #include "data/ItemPackage.h"
