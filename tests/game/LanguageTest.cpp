@@ -9,9 +9,14 @@
 #include "data/catalogue/GameData.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/Content.h"
 #include "menus/MenuTest.h"
+#include "services/offers/OfferPhase.h"
+#include "services/offers/PopupRewardVideo.h"
+#include "services/shop/PopupRewards.h"
+#include "services/shop/UIIAPPackage.h"
 
 namespace q7 {
 namespace {
@@ -21,6 +26,7 @@ constexpr float kSmallestSize = 24;
 constexpr float kSmallestShare = 0.6f;
 
 constexpr std::array kQuestTexts{191, 192, 193, 194, 195, 196, 197, 227, 228, 229, 287, 288, 289, 290, 291};
+constexpr std::array kBoosterTexts{41, 42, 43, 44, 166, 168};
 constexpr std::array kTutorialTexts{127, 128, 131, 132};
 
 class Language : public MenuTest, public testing::WithParamInterface<int> {
@@ -104,7 +110,7 @@ TEST_P(Language, FitsTheMenus) {
     Look("Quests", "tap QuestsTab");
     ExpectRoomFor("PopupQuest/Quest1/Description", kQuestTexts);
     Visit({"AchievementTab"});
-    Visit({"ShopTab", "GemTab", "GoldTab"});
+    Visit({"ShopTab", "GemTab"});
     Look("Video", "tap FreeGemsButton");
     Look("VideoReward", "wait 6");
     Back();
@@ -113,15 +119,23 @@ TEST_P(Language, FitsTheMenus) {
                                "InviteButton", "RankingButton", "OfferButton"})
         Visit({button});
     Visit({"PremiumButton", "Subscribe"});
-    Visit({"PlayButton", "ShieldSelector/Add"});
+    Profile().m_SuperPreBooster = {0, 0};
+    Tap({"PlayButton"});
+    ExpectRoomFor("PopupMapDetails/BoosterInfo", kBoosterTexts);
+    Visit({"ShieldSelector/Add"});
     Visit({"PlayButton", "ChangeShips"});
     Visit({"PlayButton", "HardLock"});
-    Visit({"UpgradeTab", "Ship1/UpgradeGems"});
+    SetPurse(0, 0);
+    Visit({"UpgradeTab", "ShipsTab", "Ship1/UpgradeGems"});
+    SetPurse(0, 1000);
+    Visit({"SkillsTab", "ShipsTab", "Skill1/PayGems"});
+    Profile().GetMachinePartById(1, PartType::MAIN)->level = MachinePart::kMaxLevel;
+    Visit({"UpgradeTab", "ShipsTab", "Ship1/RankUp"});
     Look("Vip", "tap VipButton");
     for (int rank = 2; rank <= 10; ++rank) Look(fmt::format("Vip{}", rank), "tap NextRank");
     Back();
-    for (const std::string id : {"ASK_RESELECT", "UPGRADE_REMIND", "RateGame", "QuitGame", "IAPStarterPack",
-                                 "DAILY_BENEFIT", "RANKING_BOARD", "BOSS_RANK"}) {
+    for (const std::string id :
+         {"ASK_RESELECT", "UPGRADE_REMIND", "RateGame", "QuitGame", "DAILY_BENEFIT", "RANKING_BOARD", "BOSS_RANK"}) {
         Look(id, "open " + id);
         Back();
     }
@@ -135,6 +149,40 @@ TEST_P(Language, FitsTheMenus) {
     CloseQuestDrawer();
     for (const char* mode : {"EndlessTab", "BossEventTab"}) Visit({mode, "PlayButton"});
     Visit({"DuelTab"});
+}
+
+TEST_P(Language, FitsTheOffers) {
+    Play("menu");
+    const auto show = [this](UIID id) {
+        Gui().ShowUIPopup(id, false);
+        Look(std::string(EnumName(id)));
+        Back();
+    };
+    for (const Item second : {Item::GEM, Item::NORMAL_BOX, Item::MAIN_PIECE}) {
+        RewardVideoPackage package;
+        package.rewards.resize(2);
+        package.rewards[0].item = Item::GOLD;
+        package.rewards[1].item = second;
+        FindScreen<PopupRewardVideo>(UIID::REWARD_VIDEO)->Setup(package, {});
+        show(UIID::REWARD_VIDEO);
+    }
+    FindScreen<PopupRewards>(UIID::REWARDS)->SetupRewardGold(750000);
+    show(UIID::REWARDS);
+
+    constexpr int kGemSale = 6;
+    do Profile().CreateNewSale();
+    while (Profile().GetSaleIdCurrent() != kGemSale);
+    Visit({"OfferButton"});
+
+    OfferRotation::Begin(OfferPhase::Starter);
+    Tap({"ShopTab"});
+    Look("Packs", "tap PackTab");
+    for (const Ref<UIIAPPackage>& pack :
+         Object("PopupInAppManager/Packs")->GetComponentsInChildren<UIIAPPackage>(true)) {
+        pack->Self().Find("ViewPack")->GetComponent<Button>()->clicked();
+        Look("Pack");
+        Back();
+    }
 }
 
 TEST_P(Language, FitsTheBattle) {

@@ -5,6 +5,7 @@
 #include "core/hooks/AnalyticsManager.h"
 #include "core/ui/GUIManager.h"
 #include "core/ui/MyTipView.h"
+#include "data/GameText.h"
 #include "data/catalogue/GameData.h"
 #include "data/profile/ProfileManager.h"
 #include "engine/platform/Platform.h"
@@ -14,6 +15,7 @@ namespace q7 {
 namespace {
 
 constexpr float kTipSeconds = 2;
+constexpr int kTextPremium = 778;
 
 /// Null for a product that would give the buyer nothing, such as the double-gem sale.
 const IAPPackage* FindProduct(const std::string& productID) {
@@ -59,7 +61,9 @@ void ProfileManager::BuyIAPItem(const std::string& productID) {
             OnBuyIAPFail(productID);
         }
     };
-    Platform::Store().Buy(productID, pack->GetTitle(), {this, answer});
+    // The subscription has no title of its own: it shares that of double gold.
+    Platform::Store().Buy(productID, pack->IsSubscription() ? GameText(kTextPremium) : pack->GetTitle(),
+                          {this, answer});
 }
 
 void ProfileManager::OnBuyIAPSuccess(const std::string& productID) {
