@@ -56,7 +56,9 @@ namespace {
 
 using PoolTable = StringMap<std::shared_ptr<SimplePool::Pool>>;
 
-PoolTable& Pools() { return EngineLocal<PoolTable>(); }
+PoolTable& Pools() {
+    return EngineLocal<PoolTable>();
+}
 
 }  // namespace
 
@@ -65,8 +67,8 @@ void SimplePool::Preload(Template prefab, int qty, std::string_view name) {
         if (!prefab) return;
         Pools().emplace(name, std::make_shared<Pool>(prefab));
     }
-    std::vector<Ref<SceneObject>> warmed;
-    for (int i = 0; i < qty; ++i) warmed.push_back(Spawn(name));
+    std::vector<Ref<SceneObject>> warmed(std::max(qty, 0));
+    for (Ref<SceneObject>& object : warmed) object = Spawn(name);
     for (const Ref<SceneObject>& object : warmed) Despawn(object);
 }
 
@@ -84,7 +86,9 @@ void SimplePool::Despawn(ObjectArg object) {
     }
 }
 
-bool SimplePool::IsHasPool(std::string_view name) { return Pools().contains(name); }
+bool SimplePool::IsHasPool(std::string_view name) {
+    return Pools().contains(name);
+}
 
 void SimplePool::Release() {
     for (const auto& [name, pool] : Pools()) pool->Release();

@@ -22,6 +22,9 @@ struct AsText {
     Number& value;
 };
 
+template <class Number>
+AsText(Number&) -> AsText<Number>;
+
 /// A date that may be absent, and the text that then stands for it.
 struct DateOr {
     std::optional<DateTime>& value;
