@@ -15,7 +15,9 @@ TEST_F(Purchases, EachKindOfPartIsTriedUnlockedUpgradedAndRankedUp) {
         std::string tab, entry;
         PartType type;
     };
-    const Kind kinds[] = {{"ShipsTab", "Ship3", PartType::MAIN}, {"SubShipsTab", "SubShip3", PartType::SUB}, {"CoresTab", "Core3", PartType::COREPOWER}};
+    const Kind kinds[] = {{"ShipsTab", "Ship3", PartType::MAIN},
+                          {"SubShipsTab", "SubShip3", PartType::SUB},
+                          {"CoresTab", "Core3", PartType::COREPOWER}};
     EnterMenu();
     Profile().AddOffsetStar(100);
     Tap({"UpgradeTab"});
@@ -63,7 +65,8 @@ TEST_F(Purchases, ARefusalSaysWhatIsMissingAndChargesNothing) {
     Tap({"UpgradeTab"});
     expectRefusal("Ship1/UpgradeGold", 1, noMoney);
     expectRefusal("Ship1/UpgradeGems", kPlenty, noMoney);
-    expectRefusal("Ship2/UpgradeGold", kPlenty, ToUpper(noStars(Profile().GetUnlockMainCoditionById(2)->starUpgrade[0])));
+    expectRefusal("Ship2/UpgradeGold", kPlenty,
+                  ToUpper(noStars(Profile().GetUnlockMainCoditionById(2)->starUpgrade[0])));
     expectRefusal("Ship3/UnlockGold", kPlenty, ToUpper(noStars(Profile().GetUnlockMainCoditionById(3)->starValue)));
     expectRefusal("Ship3/RankUp", kPlenty, GameText(MenuText::kUnlockFirst));
     Tap({"Ship1/RankUp"});
@@ -98,7 +101,8 @@ TEST_F(Purchases, ADoubleTapBuysTheLastStepOnce) {
     };
 
     Tap({"UpgradeTab"});
-    EXPECT_EQ(gemsForTwoPresses("Ship1/UpgradeGems"), GameData::ConvertGoldToDiamond(Catalogue().GetShopPrice(1, 39, PartType::MAIN)));
+    EXPECT_EQ(gemsForTwoPresses("Ship1/UpgradeGems"),
+              GameData::ConvertGoldToDiamond(Catalogue().GetShopPrice(1, 39, PartType::MAIN)));
     EXPECT_FALSE(IsShown("Ship1/Upgrade"));
     EXPECT_EQ(gemsForTwoPresses("Ship3/UnlockGems"), Profile().GetUnlockMainCoditionById(3)->gemValue);
     Back();
@@ -127,8 +131,6 @@ TEST_F(Purchases, WhatHasNoPriceIsNotOffered) {
     EXPECT_FALSE(IsShown("Skill1/PayGems"));
     Tap({"CardsTab"});
     EXPECT_FALSE(IsShown("Card1"));
-    // The catalogue may report each missing row.
-    Log::TakeErrors();
 }
 
 TEST_F(Purchases, ASkillIsUnlockedThenLevelled) {
