@@ -5,8 +5,11 @@
 #include "combat/ship/Fighter.h"
 #include "core/flow/GameManager.h"
 #include "core/ui/GUIManager.h"
+#include "enemies/Enemy.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Project.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
@@ -78,17 +81,49 @@ bool Autopilot::UseSkill(const Fighter& ship) {
 }
 
 Autopilot::Sighting Autopilot::Track(const Collider& collider, float weight) {
+    return Track(collider, 0, collider.WorldShape(), weight);
+}
+
+Autopilot::Sighting Autopilot::Track(const Component& owner, int piece, const ContactShape& shape, float weight) {
     // Anything faster was reused from a pool between two looks.
     constexpr float kTopSpeed = 40;
-    Sighting sighting{collider.WorldShape(), Vec2(0), weight};
+    Sighting sighting{shape, Vec2(0), weight};
     sighting.shape.center -= Camera::Center();
-    Seen& seen = m_Seen[collider.GetHandle().index];
+    Seen& seen = m_Seen[(static_cast<uint64_t>(piece) << 32U) | owner.GetHandle().index];
     if (Time::FrameCount() - seen.frame == kFramesPerPlan) {
         const Vec2 velocity = (sighting.shape.center - seen.position) / (kFramesPerPlan * Time::kStep);
         if (glm::length(velocity) < kTopSpeed) sighting.velocity = velocity;
     }
     seen = {sighting.shape.center, Time::FrameCount()};
     return sighting;
+}
+
+void Autopilot::TrackBeam(const Component& owner, Vec2 from, Vec2 to, float width) {
+    // The far end of a sweeping beam moves faster, so each piece is followed by itself.
+    constexpr float kPiece = 2;
+    const float length = std::min(glm::distance(from, to), kViewSize.y);
+    for (int piece = 0; static_cast<float>(piece) * kPiece < length; ++piece) {
+        const float start = static_cast<float>(piece) * kPiece;
+        const float half = std::min(kPiece, length - start) / 2;
+        const Vec2 axis = glm::normalize(to - from);
+        const ContactShape shape{.center = from + axis * (start + half), .half = {half, width / 2}, .axis = axis, .isBox = true};
+        m_Threats.push_back(Track(owner, piece, shape, 1));
+    }
+}
+
+void Autopilot::LookForBeams() {
+    constexpr float kBeamWidth = 0.3f;
+    constexpr float kFlameWidth = 1;
+    for (const Ref<LineRenderer>& line : Scenes::FindComponents<LineRenderer>()) {
+        if (!line->IsLive() || line->startWidth <= 0 || !line->Self().GetComponentInParents<Enemy>()) continue;
+        const auto inWorld = [&](Vec3 point) { return line->worldSpace ? point : line->Self().LocalToWorld(point); };
+        TrackBeam(*line, inWorld(line->points.front()), inWorld(line->points.back()), kBeamWidth);
+    }
+    for (const Ref<ParticleSystem>& flame : Scenes::FindComponents<ParticleSystem>()) {
+        if (flame->hitLayers == 0 || !flame->IsEmitting()) continue;
+        const Vec3 reach = Rotated(kUp * (flame->speed.y * flame->lifetime.y), flame->direction);
+        TrackBeam(*flame, flame->Position(), flame->Self().LocalToWorld(reach), kFlameWidth);
+    }
 }
 
 void Autopilot::Look(const Fighter& ship) {
@@ -117,6 +152,7 @@ void Autopilot::Look(const Fighter& ship) {
             m_Threats.push_back(Track(*collider, 3));
         }
     }
+    LookForBeams();
 }
 
 Vec2 Autopilot::Goal(Vec2 ship) const {

@@ -29,7 +29,11 @@ private:
     };
 
     void Look(const Fighter& ship);
+    /// Rays and flames hurt without a collider.
+    void LookForBeams();
     Sighting Track(const Collider& collider, float weight);
+    Sighting Track(const Component& owner, int piece, const ContactShape& shape, float weight);
+    void TrackBeam(const Component& owner, Vec2 from, Vec2 to, float width);
     bool UseSkill(const Fighter& ship);
     /// Where the ship would be if nothing were in the way.
     Vec2 Goal(Vec2 ship) const;
@@ -38,7 +42,7 @@ private:
     Vec2 Plan(Vec2 ship) const;
 
     std::vector<Sighting> m_Threats, m_Targets, m_Prizes;
-    std::unordered_map<uint32_t, Seen> m_Seen;
+    std::unordered_map<uint64_t, Seen> m_Seen;
     float m_ShipRadius = 0;
     /// Where the finger is leading the ship, and where it leads it now.
     Vec2 m_Destination{0};
