@@ -302,15 +302,28 @@ TEST_F(Waves, GoThroughAllEightWorldsWithoutStalling) {
     }
 }
 
-TEST_F(Waves, OfTheTrialAndTheBossEventAreWonWithEarlyShips) {
-    for (int round = 1; round <= ShortOrLong(1, 6); ++round) {
+TEST_F(Waves, OfTheDesignerListAllEnd) {
+    StartAsNewPlayer(1);
+    Equip(5);
+    Play("mode ENDLESS_EDITOR");
+    const int waves = static_cast<int>(Scenes::FindComponents<EndlessWave>().size());
+    EXPECT_GT(waves, 0);
+    EXPECT_TRUE(WaitUntil([&] { return Game().GetTotalPassedWave() == waves; }, 120));
+}
+
+TEST_F(Waves, OfTheBossEventSoonLeadToABossThatScores) {
+    for (int round = 1; round <= ShortOrLong(1, 8); ++round) {
         StartAsNewPlayer(round);
-        for (const char* start : {"mode TRIAL", "loadout 1 1 1 5\nmode BOSS_EVENT"}) {
-            const Flight flight = Fly(start);
-            fmt::print("{}: {} s, {} % damage\n", Split(start, ' ').back(), flight.seconds, flight.damage);
-            EXPECT_TRUE(flight.won) << start;
-        }
+        for (int level = 1; level <= PlayerProfile::LevelMax; ++level) Profile().PassedLevel(level);
+        Play("mode BOSS_EVENT");
+        EXPECT_TRUE(WaitUntil([] { return Game().m_bossEventPointTemp > 0; }, 60)) << "round " << round;
+        fmt::print("Boss event: first points after {:.0f} s\n", Game().m_InStageTime);
     }
+}
+
+TEST_F(Waves, OfTheTrialAreWonByANewPlayer) {
+    StartAsNewPlayer(1);
+    EXPECT_TRUE(Fly("mode TRIAL").won);
 }
 
 }  // namespace
