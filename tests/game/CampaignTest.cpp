@@ -25,7 +25,7 @@ constexpr int kWorlds = PlayerProfile::LevelMax / kLevelsPerWorld;
 constexpr std::array kPartTypes{PartType::MAIN, PartType::SUB, PartType::COREPOWER};
 /// A new player owns two parts of each type, and every game deals one of them at random.
 constexpr std::array kStartingParts{1, 2};
-/// Its heads cannot be shot for good, and the destroy-all star does not ask for them.
+/// An obstacle: destroying it counts as no kill.
 constexpr int kFence = 119;
 
 GameManager& Game() { return *GameManager::Instance(); }
@@ -43,43 +43,38 @@ struct Flight {
     int seconds = 0;
     /// In percent of the ship's HP. Repairs are not taken off.
     int damage = 0;
-    bool destroyedAll = false;
-    /// By template name.
-    std::map<std::string, int> escaped;
 };
 
-/// Notes, frame by frame, the ship's damage and the enemies that go without being destroyed.
-class Observer {
+/// Notes, frame by frame, the enemies that go without being destroyed.
+class EscapeWatch {
 public:
     void Look() {
-        const Ref<Fighter> ship = Game().GetFighter();
-        const float hp = ship->GetCurrentHpPercentage();
-        m_Damage += std::max(m_Hp - hp, 0.0f);
-        m_Hp = hp;
-
-        std::map<const Enemy*, std::string> present;
+        Roll present;
         for (const Ref<Enemy>& enemy : Scenes::FindComponents<Enemy>()) {
             if (!enemy->m_CharacterInfo || enemy->IsBossPart || enemy->m_EnemyType == EnemyType::BOSS) continue;
-            if (enemy->m_CharacterInfo->id != kFence) present.emplace(enemy.Get(), enemy->Self().Name());
+            if (enemy->m_CharacterInfo->id != kFence) present.emplace(enemy.Get(), enemy->m_CharacterInfo->id);
         }
-        int kills = Profile().GetTotalDestroyedEnemy() - std::exchange(m_Kills, Profile().GetTotalDestroyedEnemy());
-        for (const auto& [enemy, name] : std::exchange(m_Present, present)) {
-            if (!present.contains(enemy) && kills-- <= 0) ++m_Escaped[name];
+        int kills = Profile().GetTotalDestroyedEnemy() - m_Kills;
+        m_Kills += kills;
+        for (const auto& [enemy, id] : m_Present) {
+            if (!present.contains(enemy) && kills-- <= 0) m_Escaped.push_back(id);
         }
+        m_Present = std::move(present);
     }
 
-    Flight Finish() {
-        for (const auto& [enemy, name] : m_Present) ++m_Escaped[name];
-        return {Game().IsWon, static_cast<int>(Game().m_InStageTime), static_cast<int>(m_Damage),
-                ProfileManager::Instance()->questManager->m_DestroyAllQuest.IsCompleted(), m_Escaped};
+    /// The records of those that have escaped or are still there.
+    std::vector<int> Survivors() const {
+        std::vector<int> ids = m_Escaped;
+        for (const auto& [enemy, id] : m_Present) ids.push_back(id);
+        return ids;
     }
 
 private:
-    std::map<const Enemy*, std::string> m_Present;
-    std::map<std::string, int> m_Escaped;
+    using Roll = std::map<const Enemy*, int>;
+
+    Roll m_Present;
+    std::vector<int> m_Escaped;
     int m_Kills = Profile().GetTotalDestroyedEnemy();
-    float m_Hp = 100;
-    float m_Damage = 0;
 };
 
 class Campaign : public GameTest {
@@ -105,13 +100,15 @@ protected:
     Flight Fly(const std::string& start) {
         constexpr float kPatience = 600;
         Play(start);
-        Observer observer;
-        const auto lookAndSee = [&] {
-            observer.Look();
+        float hp = 100;
+        float damage = 0;
+        const auto noteDamage = [&] {
+            const float before = std::exchange(hp, Game().GetFighter()->GetCurrentHpPercentage());
+            damage += std::max(before - hp, 0.0f);
             return IsOver();
         };
-        EXPECT_TRUE(WaitUntil(lookAndSee, kPatience)) << start << " does not end";
-        return observer.Finish();
+        EXPECT_TRUE(WaitUntil(noteDamage, kPatience)) << start << " does not end";
+        return {Game().IsWon, static_cast<int>(Game().m_InStageTime), RoundToInt(damage)};
     }
 
     Flight Fly(int level, GameMode mode = GameMode::NORMAL) {
@@ -146,17 +143,22 @@ TEST_P(CampaignWorld, IsWonWithTheRecommendedShipsInOneToThreeMinutesALevel) {
 TEST_P(CampaignWorld, HasNoEnemyThatCannotBeDestroyed) {
     constexpr int kTries = 5;
     for (const int level : Levels()) {
-        Flight flight;
+        std::vector<int> survivors;
         int tries = 0;
         do {
             StartAsNewPlayer(++tries);
             EquipTheBest();
-            flight = Fly(level);
+            EscapeWatch watch;
+            playtest->afterFrame = [&] { watch.Look(); };
+            const Flight flight = Fly(level);
+            playtest->afterFrame = nullptr;
+            survivors = watch.Survivors();
+            fmt::print("Best, level {} NORMAL: {} s, {} % damage, {} survivors\n", level, flight.seconds, flight.damage,
+                       survivors.size());
             EXPECT_TRUE(flight.won) << "level " << level;
-        } while (!flight.escaped.empty() && tries < kTries);
-        fmt::print("Best, level {} NORMAL: {} s, {} % damage, swept in try {}\n", level, flight.seconds, flight.damage, tries);
-        EXPECT_THAT(flight.escaped, testing::IsEmpty()) << "level " << level;
-        EXPECT_TRUE(flight.destroyedAll) << "level " << level;
+        } while (!survivors.empty() && tries < kTries);
+        EXPECT_THAT(survivors, testing::IsEmpty()) << "level " << level;
+        EXPECT_TRUE(ProfileManager::Instance()->questManager->m_DestroyAllQuest.IsCompleted()) << "level " << level;
     }
 }
 
