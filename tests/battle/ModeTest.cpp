@@ -61,6 +61,8 @@ TEST_F(Modes, EndlessGoesThroughABossIntoTheThirdWorld) {
     const auto backdrop = [] { return Game().m_EnviromentController->m_BackgroundController->Self().Name(); };
     EXPECT_EQ(backdrop(), "World2");
     ASSERT_TRUE(WaitUntil([&] { return backdrop() == "World3"; }, 120));
+    // The first lap's enemies would take many minutes over so strong a ship.
+    Game().GetFighter()->m_HP = 1;
     Surrender();
     Play("until screen ASK_REVIVE 10\nwait 0.5\ntap GiveUp");
     GoHomeFrom("RESULT_ENDLESS");
