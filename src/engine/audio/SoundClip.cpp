@@ -1,5 +1,7 @@
 #include "engine/audio/SoundClip.h"
 
+#include <utility>
+
 #include "engine/audio/Mixer.h"
 #include "engine/audio/SoundData.h"
 #include "engine/base/EngineLocal.h"

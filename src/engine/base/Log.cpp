@@ -1,9 +1,11 @@
 #include "engine/base/Log.h"
 
 #define SPDLOG_COMPILED_LIB
-#define SPDLOG_FMT_EXTERNAL
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_sinks.h>
+
+#include <array>
+#include <utility>
 
 #include "engine/base/EngineLocal.h"
 

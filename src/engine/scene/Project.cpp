@@ -1,5 +1,6 @@
 #include "engine/scene/Project.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/base/EngineLocal.h"
