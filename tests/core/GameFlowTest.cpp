@@ -190,6 +190,14 @@ TEST_F(GameFlow, TheGameAfterATrialFliesTheUpgradedShipAgain) {
     EXPECT_EQ(Game().GetFighter()->GetCurrentPartLevel(PartType::MAIN), 20);
 }
 
+TEST_F(GameFlow, ALevelsDifficultyDoesNotCarryOverIntoTheEndlessMode) {
+    Boot();
+    Play("level 1 CRAZY\nmenu");
+    Profile().SetPlayMode(PlayMode::PM_ENDLESS);
+    Play("open MAP_DETAILS\ntap Play\nuntil scene EndlessMode");
+    EXPECT_EQ(Game().GetCurrentGameMode(), GameMode::NORMAL);
+}
+
 TEST_F(GameFlow, ALostGameCannotBeRevived) {
     Begin("level 1");
     Game().GetFighter()->Dead();

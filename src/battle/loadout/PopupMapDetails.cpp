@@ -35,6 +35,8 @@ void AskForLives() {
 }
 
 void ChangeToPlayScene(std::string scene, bool withBanner) {
+    // Only the campaign offers a difficulty, but enemies and their gold follow it in every mode.
+    if (Profile().GetCurrentPlayMode() != PlayMode::PM_CAMPAIGN) Profile().SetCurrentGameMode(GameMode::NORMAL);
     const auto showHud = [withBanner] {
         Gui().ShowUIPanel(UIID::INGAME);
         if (!withBanner) return;
