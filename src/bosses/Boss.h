@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <vector>
+
 #include "enemies/Enemy.h"
 
 namespace q7 {

@@ -7,7 +7,8 @@ namespace q7 {
 /// A boss's weapon part that has steps of its own to add to the set-up.
 class BossPart : public MainPart {
 public:
-    void init(int id, int level, int rank, float value1, float value2, Ref<Character> owner, bool isFixedPosition) final {
+    void init(int id, int level, int rank, float value1, float value2, Ref<Character> owner,
+              bool isFixedPosition) final {
         MainPart::init(id, level, rank, value1, value2, owner, isFixedPosition);
         OnSetUp();
     }

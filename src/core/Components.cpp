@@ -39,7 +39,8 @@ namespace q7 {
 
 void RegisterCoreComponents(ComponentRegistry& registry) {
     registry.Add<EventManager, SpriteManager, TextureStreamManager, SoundManager, Sound>();
-    registry.Add<IngameObject, DummyTarget, Character, CharacterPart, PartSprite, AIController, BezierSpline, MessageDispatcher>();
+    registry.Add<IngameObject, DummyTarget, Character, CharacterPart, PartSprite, AIController, BezierSpline,
+                 MessageDispatcher>();
     registry.Add<GameManager, CameraController, Shaker, WinDetectingCollider>();
     registry.Add<AnalyticsManager, AnalyticsBackend, GameServiceManager, PushNotificationManager>();
     registry.Add<GUIManager, UICanvas, BackKeyManagerMain, PopupMessage, PopupLoading, PopupQuitGame, MyTipView>();

@@ -24,12 +24,15 @@ void RegisterEnemiesComponents(ComponentRegistry& registry) {
     RegisterGunships(registry);
     RegisterFighters(registry);
 
-    registry.Add<WeaponConnector, WeaponEnemyMini, WeaponEnemy109, WeaponSideEnemy107, WeaponEnemy110, WeaponEnemy117>();
+    registry
+        .Add<WeaponConnector, WeaponEnemyMini, WeaponEnemy109, WeaponSideEnemy107, WeaponEnemy110, WeaponEnemy117>();
     registry.Add<WeaponEnemy117CenterGun, WeaponEnemy125, WeaponTower2, WeaponTower3, WeaponTower4>();
     registry.Add<WeaponEnemyShield, WeaponEyeLaser, WeaponLightning>();
 
-    registry.Add<Tower3ShotPattern, Tower4ShotPattern, SPEnemy110Shoot, SPEnemy110Shoot2, SPEnemy111Shoot, SPEnemy116CircleShoot>();
-    registry.Add<Enemy112ShotPattern, SPEnemy112Shoot, Enemy150ShotPattern1, Enemy150ShotPattern2, Enemy158ShotPattern>();
+    registry.Add<Tower3ShotPattern, Tower4ShotPattern, SPEnemy110Shoot, SPEnemy110Shoot2, SPEnemy111Shoot,
+                 SPEnemy116CircleShoot>();
+    registry
+        .Add<Enemy112ShotPattern, SPEnemy112Shoot, Enemy150ShotPattern1, Enemy150ShotPattern2, Enemy158ShotPattern>();
     RegisterEnemyStreams(registry);
 }
 

@@ -27,9 +27,13 @@ constexpr float kLeaveAcceleration = 30;
 constexpr float kZoomHeight = 9;
 constexpr int kMaxHoverDraws = 16;
 
-bool IsBorder(const Collider& collider) { return collider.HasTag("BorderWall") || collider.HasTag("TopBorderWall"); }
+bool IsBorder(const Collider& collider) {
+    return collider.HasTag("BorderWall") || collider.HasTag("TopBorderWall");
+}
 
-bool IsBulky(EnemyType type) { return type == EnemyType::TOWER || type == EnemyType::MEDIUM; }
+bool IsBulky(EnemyType type) {
+    return type == EnemyType::TOWER || type == EnemyType::MEDIUM;
+}
 
 }  // namespace
 
@@ -82,7 +86,9 @@ void Enemy::OnWeaponRunning() {
     if (IsReadyToShoot()) Character::OnWeaponRunning();
 }
 
-bool Enemy::IsReadyToShoot() { return (IsInSideCamera || m_EnemyType == EnemyType::BOSS) && IsShipInRange(); }
+bool Enemy::IsReadyToShoot() {
+    return (IsInSideCamera || m_EnemyType == EnemyType::BOSS) && IsShipInRange();
+}
 
 void Enemy::OnExitAppear() {
     if (GameManager::Instance()->GetCurrentGameMode() == GameMode::NORMAL) return;
@@ -158,7 +164,8 @@ void Enemy::CountKill() const {
 void Enemy::OnDrop() {
     const Ref<GameManager> game = GameManager::Instance();
     const Ref<IngameEntityManager> entities = IngameEntityManager::Instance();
-    const int pieces = GameData::GetGoldPiece(GetEarningGold(), m_CharacterInfo ? m_CharacterInfo->size : CharacterSize::SMALL);
+    const int pieces =
+        GameData::GetGoldPiece(GetEarningGold(), m_CharacterInfo ? m_CharacterInfo->size : CharacterSize::SMALL);
     // A spawner's booster goes with the first of its enemies to die, in place of the random item.
     const int booster = entities->GetDropID(m_DropMatchID);
     const bool owesBooster = booster != 0 && game->GetCurrentPlayMode() != PlayMode::PM_ENDLESS;
@@ -170,7 +177,8 @@ void Enemy::OnDrop() {
 }
 
 bool Enemy::IsGoodToDeadDrop() {
-    return IsBulky(m_EnemyType) ? GameManager::Instance()->IsGoodToDropFromMediumEnemy() : Character::IsGoodToDeadDrop();
+    return IsBulky(m_EnemyType) ? GameManager::Instance()->IsGoodToDropFromMediumEnemy()
+                                : Character::IsGoodToDeadDrop();
 }
 
 void Enemy::Execute() {
@@ -242,12 +250,17 @@ void Enemy::SetImageAlpha(float alpha) {
     if (m_Image && m_Image->m_SpriteRenderer) m_Image->m_SpriteRenderer->color = kWhite.WithAlpha(alpha);
 }
 
-bool Enemy::IsShipInRange() const { return Distance(Position(), AIController::GetPlayerPosition()) <= kRange; }
-
-bool Enemy::IsLeftBehind() const {
-    return !IsLastEnemy && m_EnemyType != EnemyType::BOSS && AIController::GetPlayerPosition().y - Position().y > kRange;
+bool Enemy::IsShipInRange() const {
+    return Distance(Position(), AIController::GetPlayerPosition()) <= kRange;
 }
 
-float Enemy::HeightAboveCamera() const { return Position().y - GameManager::CameraPosition().y; }
+bool Enemy::IsLeftBehind() const {
+    return !IsLastEnemy && m_EnemyType != EnemyType::BOSS &&
+           AIController::GetPlayerPosition().y - Position().y > kRange;
+}
+
+float Enemy::HeightAboveCamera() const {
+    return Position().y - GameManager::CameraPosition().y;
+}
 
 }  // namespace q7

@@ -45,7 +45,9 @@ void Enemy121::SpeedUp() {
     for (const Ref<MainPart>& part : m_MainParts) part->ChangeReloadTime(part->GetReloadTime() * 0.5f);
 }
 
-bool Enemy121::IsFinishedShoot() const { return !m_WeaponEyeLaser || m_WeaponEyeLaser->IsFinishedShoot; }
+bool Enemy121::IsFinishedShoot() const {
+    return !m_WeaponEyeLaser || m_WeaponEyeLaser->IsFinishedShoot;
+}
 
 void Enemy121::StopFire() {
     EyeLaserEnemy::StopFire();

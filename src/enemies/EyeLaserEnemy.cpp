@@ -24,7 +24,8 @@ void EyeLaserEnemy::InitWeaponPart(const std::vector<const PartInfo*>& parts, in
     }
 }
 
-void EyeLaserEnemy::InitSpecification(int maxHp, int damage, float speed, float maxSpeed, float acceleration, int level) {
+void EyeLaserEnemy::InitSpecification(int maxHp, int damage, float speed, float maxSpeed, float acceleration,
+                                      int level) {
     RosterEnemy::InitSpecification(maxHp, damage, speed, maxSpeed, acceleration, level);
     // The last life may have ended in the middle of a sweep.
     m_TotalFiringGun = 0;
@@ -63,9 +64,13 @@ void EyeLaserEnemy::EndShot() {
     --m_TotalFiringGun;
 }
 
-void EyeLaserEnemy::Hover() { ChangeState(CharacterHoverState::Instance()); }
+void EyeLaserEnemy::Hover() {
+    ChangeState(CharacterHoverState::Instance());
+}
 
-void EyeLaserEnemy::Leave() { ChangeState(CharacterMoveOutState::Instance()); }
+void EyeLaserEnemy::Leave() {
+    ChangeState(CharacterMoveOutState::Instance());
+}
 
 void Enemy123::InitWeaponPart(const std::vector<const PartInfo*>& parts, int level) {
     EyeLaserEnemy::InitWeaponPart(parts, level);

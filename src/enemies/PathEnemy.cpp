@@ -37,14 +37,17 @@ void PathEnemy::Battlecry() {
     FlyInEnemy::Battlecry();
 }
 
-void PathEnemy::Settle() { ChangeState(CharacterMovePathState::Instance()); }
+void PathEnemy::Settle() {
+    ChangeState(CharacterMovePathState::Instance());
+}
 
 void ShieldedPathEnemy::Describe(Fields& fields) {
     PathEnemy::Describe(fields);
     fields("m_Shield", m_Shield);
 }
 
-void ShieldedPathEnemy::InitSpecification(int maxHp, int damage, float speed, float maxSpeed, float acceleration, int level) {
+void ShieldedPathEnemy::InitSpecification(int maxHp, int damage, float speed, float maxSpeed, float acceleration,
+                                          int level) {
     PathEnemy::InitSpecification(maxHp, damage, speed, maxSpeed, acceleration, level);
     if (!Require(m_Shield && m_Collider, "m_Shield or m_Collider")) return;
     m_Shield->init(kShieldRecord, level, 1, 0, 0, this, true);
@@ -57,7 +60,9 @@ void ShieldedPathEnemy::Battlecry() {
     PathEnemy::Battlecry();
 }
 
-void ShieldedPathEnemy::OnBreakShield() { m_Collider->SetEnabled(true); }
+void ShieldedPathEnemy::OnBreakShield() {
+    m_Collider->SetEnabled(true);
+}
 
 void ShieldedPathEnemy::Reset() {
     PathEnemy::Reset();

@@ -13,7 +13,9 @@ namespace {
 
 constexpr float kShakeForce = 0.075f;
 
-Vec3 DirectionToShip(Vec3 from) { return Normalized({Vec2(AIController::GetPlayerPosition() - from), 0}); }
+Vec3 DirectionToShip(Vec3 from) {
+    return Normalized({Vec2(AIController::GetPlayerPosition() - from), 0});
+}
 
 }  // namespace
 
@@ -28,10 +30,13 @@ void RosterEnemy::OnStartDead() {
     if (m_Death == Death::Shakes) ShakeCamera();
 }
 
-void RosterEnemy::ShakeCamera() { GameManager::Instance()->ShakeCamera(kShakeForce); }
+void RosterEnemy::ShakeCamera() {
+    GameManager::Instance()->ShakeCamera(kShakeForce);
+}
 
 Ref<MainPart> RosterEnemy::Weapon(int index) const {
-    if (index < std::ssize(m_MainParts) && m_MainParts[index] && m_MainParts[index]->m_PartInfo) return m_MainParts[index];
+    if (index < std::ssize(m_MainParts) && m_MainParts[index] && m_MainParts[index]->m_PartInfo)
+        return m_MainParts[index];
     Log::Error("{} has no weapon {}, or no record for it", Self().Name(), index);
     return nullptr;
 }
@@ -72,7 +77,9 @@ void RosterEnemy::Animate(std::string_view clip) {
     if (m_Image) m_Image->PlayAnimation(clip, true);
 }
 
-float RosterEnemy::AngleToShip(Vec3 from) { return Utilss::AngleBetweenVectors(DirectionToShip(from), kDown); }
+float RosterEnemy::AngleToShip(Vec3 from) {
+    return Utilss::AngleBetweenVectors(DirectionToShip(from), kDown);
+}
 
 void RosterEnemy::AimAtShip(ObjectArg object, ObjectArg measuredFrom) {
     if (!object.Object() || !measuredFrom.Object()) return;

@@ -40,12 +40,16 @@ namespace q7 {
 void RegisterServicesComponents(ComponentRegistry& registry) {
     registry.Add<AdsManager, AdsAll, AdsNetwork, MyAds, InterMyAds>();
     registry.Add<CrossAdsManager, FloatAdManager, AdListManager, CrossAdsItem>();
-    registry.Add<PopupInAppManager, PopupRewards, IAPDesposit, IAPDoubleCoin, IAPReselect, IAPExchange, UIItemIAPPackage, UIIAPPackage>();
-    registry.Add<DailySaleMananager, StarterPack, PopupSpecialOffer, UISpecialOfferSale, PopupSpecialPack, PopupSubcription, PopupDailyBenefit, PopupRewardVideo>();
+    registry.Add<PopupInAppManager, PopupRewards, IAPDesposit, IAPDoubleCoin, IAPReselect, IAPExchange,
+                 UIItemIAPPackage, UIIAPPackage>();
+    registry.Add<DailySaleMananager, StarterPack, PopupSpecialOffer, UISpecialOfferSale, PopupSpecialPack,
+                 PopupSubcription, PopupDailyBenefit, PopupRewardVideo>();
     registry.Add<UISpecialOfferDouble, UIPremiumSub7Days, UIPremiumSub30Days, UIVipBenefit>();
     registry.Add<PopupVipRank, ScrollSnapRect>();
-    registry.Add<PopupGameRankingBoard, GameRankingPlayerItem, PopupRankingBoard, RankingPlayerItem, PopupBossRank, BossRankingPlayerItem>();
-    registry.Add<FlagManager, Flags, PopupInviteFriends, FriendPlayerItem, PopupRegisterName, PlayerAvatar, MyImageLoader>();
+    registry.Add<PopupGameRankingBoard, GameRankingPlayerItem, PopupRankingBoard, RankingPlayerItem, PopupBossRank,
+                 BossRankingPlayerItem>();
+    registry.Add<FlagManager, Flags, PopupInviteFriends, FriendPlayerItem, PopupRegisterName, PlayerAvatar,
+                 MyImageLoader>();
     registry.Add<StandIns, SystemDialog>();
 }
 

@@ -72,7 +72,8 @@ protected:
         std::string text;
         for (const Ref<MainPart>& gun : boss->m_MainParts) {
             if (!gun->IsStandalone || gun->IsDestroyed()) continue;
-            text += fmt::format("{}{}:{}", text.empty() ? "" : " ", gun->Self().Name(), RoundToInt(100.0f * gun->m_MaxHp / boss->m_MaxHp));
+            text += fmt::format("{}{}:{}", text.empty() ? "" : " ", gun->Self().Name(),
+                                RoundToInt(100.0f * gun->m_MaxHp / boss->m_MaxHp));
         }
         return text;
     }
@@ -86,7 +87,9 @@ protected:
     }
 
     static Fighter& Ship() { return *GameManager::Instance()->GetFighter(); }
-    static void PutShipUnder(float x) { Ship().SetPosition({std::clamp(x, -5.0f, 5.0f), GameManager::CameraPosition().y - 6, 0}); }
+    static void PutShipUnder(float x) {
+        Ship().SetPosition({std::clamp(x, -5.0f, 5.0f), GameManager::CameraPosition().y - 6, 0});
+    }
 
     Ref<Boss> boss;
     /// In the last frame.

@@ -19,7 +19,8 @@ protected:
             const Ref<Boss> present = Scenes::FindComponent<Boss>();
             if (!present) return true;
             std::vector<Ref<Collider>> targets = present->Self().GetComponentsInChildren<Collider>();
-            std::erase_if(targets, [](const Ref<Collider>& each) { return !each->IsEnabled() || !each->HasTag("Enemy"); });
+            std::erase_if(targets,
+                          [](const Ref<Collider>& each) { return !each->IsEnabled() || !each->HasTag("Enemy"); });
             if (!targets.empty()) PutShipUnder((lastFirst ? targets.back() : targets.front())->Position().x);
             return false;
         };
@@ -40,12 +41,15 @@ TEST_P(BossFightTest, IsBeatenTwiceInOneSceneAndWinsTheLevel) {
 }
 
 constexpr Fight kFights[] = {
-    {"Boss1", 1}, {"Boss2", 2}, {"Boss3", 3}, {"Boss4", 4}, {"Boss5", 5}, {"Boss6", 6}, {"Boss7", 7}, {"Boss8", 8}, {"Boss9", 9}, {"Boss10", 10},
-    {"BossNew1", 11}, {"Boss1_Mini", 21}, {"Boss2_Mini", 22}, {"Boss3_Mini", 23}, {"Boss4_Mini", 24}, {"Boss5_Mini", 25}, {"Boss6_Mini", 26},
-    {"Boss7_Mini", 27}, {"Boss8_Mini", 28}, {"Boss9_Mini", 29}, {"Boss10_Mini", 30},
+    {"Boss1", 1},        {"Boss2", 2},       {"Boss3", 3},       {"Boss4", 4},       {"Boss5", 5},
+    {"Boss6", 6},        {"Boss7", 7},       {"Boss8", 8},       {"Boss9", 9},       {"Boss10", 10},
+    {"BossNew1", 11},    {"Boss1_Mini", 21}, {"Boss2_Mini", 22}, {"Boss3_Mini", 23}, {"Boss4_Mini", 24},
+    {"Boss5_Mini", 25},  {"Boss6_Mini", 26}, {"Boss7_Mini", 27}, {"Boss8_Mini", 28}, {"Boss9_Mini", 29},
+    {"Boss10_Mini", 30},
 };
 
-INSTANTIATE_TEST_SUITE_P(All, BossFightTest, ::testing::ValuesIn(kFights), [](const auto& each) { return each.param.name; });
+INSTANTIATE_TEST_SUITE_P(All, BossFightTest, ::testing::ValuesIn(kFights),
+                         [](const auto& each) { return each.param.name; });
 
 }  // namespace
 }  // namespace q7

@@ -37,7 +37,8 @@ protected:
         Ship().StopFire();
         Ship().m_HP = Ship().m_MaxHp = Ship().m_BaseMaxHp = kShipHp;
         // Its item catcher too: a pick-up would set it firing again.
-        for (const Ref<Collider>& collider : Ship().Self().GetComponentsInChildren<Collider>(true)) collider->SetEnabled(false);
+        for (const Ref<Collider>& collider : Ship().Self().GetComponentsInChildren<Collider>(true))
+            collider->SetEnabled(false);
         Wait(2);
     }
 
@@ -55,16 +56,19 @@ protected:
 
     /// As a once-spawner does it, at a height above the camera.
     static Ref<Enemy> Spawn(int id, float height = 11, int level = 1, float x = 1) {
-        const Ref<Enemy> enemy = SpawnEnemy({.pool = TemplateOf(id), .id = id, .level = level, .position = OnScreen(x, height)}).As<Enemy>();
+        const Ref<Enemy> enemy =
+            SpawnEnemy({.pool = TemplateOf(id), .id = id, .level = level, .position = OnScreen(x, height)}).As<Enemy>();
         enemy->Battlecry();
         enemy->IsInSideCamera = Game().CheckInsideCamera(enemy);
-        if (const Ref<Enemy119> fence = enemy.As<Enemy119>()) fence->SetHeadPoints(OnScreen(-2, height), OnScreen(2, height));
+        if (const Ref<Enemy119> fence = enemy.As<Enemy119>())
+            fence->SetHeadPoints(OnScreen(-2, height), OnScreen(2, height));
         return enemy;
     }
 
     static std::vector<Ref<Bullet>> EnemyBullets() {
         std::vector<Ref<Bullet>> bullets = Scenes::FindComponents<Bullet>();
-        std::erase_if(bullets, [](const Ref<Bullet>& bullet) { return bullet->GetTargetType() != IngameType::MAIN_FIGHTER; });
+        std::erase_if(bullets,
+                      [](const Ref<Bullet>& bullet) { return bullet->GetTargetType() != IngameType::MAIN_FIGHTER; });
         return bullets;
     }
 

@@ -17,13 +17,16 @@ protected:
                 "out": {{ "keys": {{ "Arm:x": [[0, 0], [1, 4]], "?Gone:y": 1 }}, "events": [[0, "start"], [1, "end"]] }},
                 "big": {{ "length": 0.5, "next": "out", "keys": {{ "Arm:scale": 3 }} }}
             }} }} }},
-            "children": {{ "Arm": {{ "position": [10, 0], "scale": 2 }} }} }})", TypeName<Player>(), fields));
+            "children": {{ "Arm": {{ "position": [10, 0], "scale": 2 }} }} }})",
+                                                        TypeName<Player>(), fields));
         const Ref<Player> player = Template::Get("Rig").Instantiate<Player>();
         arm = player->Self().Find("Arm");
         if constexpr (std::is_same_v<Player, Skeleton>) {
-            player->completed.Add({player, [this](TrackEntry entry) { heard += fmt::format("completed:{} ", entry.name); }});
+            player->completed.Add(
+                {player, [this](TrackEntry entry) { heard += fmt::format("completed:{} ", entry.name); }});
             player->ended.Add({player, [this](TrackEntry entry) { heard += fmt::format("ended:{} ", entry.name); }});
-            player->signalled.Add({player, [this](TrackEntry, std::string_view name) { heard += fmt::format("{} ", name); }});
+            player->signalled.Add(
+                {player, [this](TrackEntry, std::string_view name) { heard += fmt::format("{} ", name); }});
         }
         return player;
     }
@@ -99,7 +102,9 @@ TEST_F(AnimationTest, AnimatorsFollowTriggersAndWeighLayers) {
 TEST_F(AnimationTest, TweensStartFromWhatTheyFindOutliveDeactivationAndDieWithTheirObject) {
     const Ref<SceneObject> box = SceneObject::Create("Box");
     int done = 0;
-    Tween::LocalMove(box, kRight * 4.0f, 1).WithEase(Ease::Linear).WithDelay(0.5f).OnComplete({box, [&done] { ++done; }});
+    Tween::LocalMove(box, kRight * 4.0f, 1).WithEase(Ease::Linear).WithDelay(0.5f).OnComplete({box, [&done] {
+                                                                                                   ++done;
+                                                                                               }});
     box->SetLocalPosition(kRight * 2.0f);
     box->SetActive(false);
     Step(60);

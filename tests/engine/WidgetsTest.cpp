@@ -4,12 +4,12 @@
 #include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "support/GameTest.h"
-#include "engine/ui/Dropdown.h"
 
 namespace q7 {
 namespace {

@@ -28,9 +28,13 @@ constexpr std::array kStartingParts{1, 2};
 /// An obstacle: destroying it counts as no kill.
 constexpr int kFence = 119;
 
-GameManager& Game() { return *GameManager::Instance(); }
+GameManager& Game() {
+    return *GameManager::Instance();
+}
 
-bool IsOver() { return !Game().IsGoodToPause(); }
+bool IsOver() {
+    return !Game().IsGoodToPause();
+}
 
 int RecommendedLevel(int level, PartType type = PartType::MAIN) {
     const LevelCondition& condition = *Catalogue().GetLevelCondition(level);
@@ -267,8 +271,8 @@ protected:
                 if (!UpgradeFor(level)) Replay();
             }
             if (level % kLevelsPerWorld != 0) continue;
-            fmt::print("Career, level {}: {} replays, {} stars, {} gold left\n", level, replays, Profile().GetTotalStar(),
-                       Profile().GetGold());
+            fmt::print("Career, level {}: {} replays, {} stars, {} gold left\n", level, replays,
+                       Profile().GetTotalStar(), Profile().GetGold());
         }
     }
 };

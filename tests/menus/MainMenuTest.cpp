@@ -59,11 +59,13 @@ TEST_F(MainMenu, TheSelectionMovesToANewLevelOnceAndIsNeverLost) {
     struct Visit {
         int passed, stored, selected;
     };
-    for (const Visit visit : {Visit{1, 1, 2}, {1, 1, 1}, {7, 3, 3}, {7, 40, 8}, {7, -1, 1}, {49, 49, 50}, {50, 50, 50}}) {
+    for (const Visit visit :
+         {Visit{1, 1, 2}, {1, 1, 1}, {7, 3, 3}, {7, 40, 8}, {7, -1, 1}, {49, 49, 50}, {50, 50, 50}}) {
         PassLevels(visit.passed);
         Profile().m_SelectedLevel = visit.stored;
         EventManager::TriggerEvent("UpdateLevel");
-        EXPECT_EQ(Profile().m_SelectedLevel, visit.selected) << visit.passed << " passed, " << visit.stored << " stored";
+        EXPECT_EQ(Profile().m_SelectedLevel, visit.selected)
+            << visit.passed << " passed, " << visit.stored << " stored";
         const Ref<SceneObject> ring = Object(visit.selected % 5 == 0 ? "BossRing" : "LevelRing");
         EXPECT_EQ(ring->Parent()->Name(), fmt::format("Level{}", visit.selected));
     }
@@ -97,12 +99,23 @@ TEST_F(MainMenu, EveryButtonOpensItsScreenAndTheBackKeyClosesIt) {
     EnterMenu();
     Profile().ConsumeLife(6);
     const std::pair<const char*, UIID> buttons[] = {
-        {"CardsTab", UIID::CARD},           {"SkillsTab", UIID::UPGRADE_SKILL},     {"UpgradeTab", UIID::UPGRADE},
-        {"QuestsTab", UIID::DAILY_QUEST},   {"ShopTab", UIID::InApp},               {"GemCounter", UIID::InApp},
-        {"LifeCounter", UIID::ASK_LIFE},    {"GiftButton", UIID::DAILY_GIFT},       {"SpinButton", UIID::SPIN},
-        {"BoxButton", UIID::BOX},           {"OnlineButton", UIID::ONLINE_REWARDS}, {"VipButton", UIID::VIP_RANK},
-        {"SettingsButton", UIID::SETTING},  {"PremiumButton", UIID::SUBCRIPTION},   {"InviteButton", UIID::INVITE_FRIEND},
-        {"PlayButton", UIID::MAP_DETAILS},  {"RankingButton", UIID::GAME_RANKING_BOARD},
+        {"CardsTab", UIID::CARD},
+        {"SkillsTab", UIID::UPGRADE_SKILL},
+        {"UpgradeTab", UIID::UPGRADE},
+        {"QuestsTab", UIID::DAILY_QUEST},
+        {"ShopTab", UIID::InApp},
+        {"GemCounter", UIID::InApp},
+        {"LifeCounter", UIID::ASK_LIFE},
+        {"GiftButton", UIID::DAILY_GIFT},
+        {"SpinButton", UIID::SPIN},
+        {"BoxButton", UIID::BOX},
+        {"OnlineButton", UIID::ONLINE_REWARDS},
+        {"VipButton", UIID::VIP_RANK},
+        {"SettingsButton", UIID::SETTING},
+        {"PremiumButton", UIID::SUBCRIPTION},
+        {"InviteButton", UIID::INVITE_FRIEND},
+        {"PlayButton", UIID::MAP_DETAILS},
+        {"RankingButton", UIID::GAME_RANKING_BOARD},
     };
     for (const auto& [button, screen] : buttons) {
         SCOPED_TRACE(button);
@@ -176,7 +189,10 @@ TEST_F(MainMenu, EveryAnswerToTheRatingLetsThePlayerGoOn) {
         int stored;
         bool staysOpen;
     };
-    for (const Answer answer : {Answer{"back", 0, false}, {"tap Later", 0, false}, {"tap No", 2, false}, {"tap PopupRateGame/Rate", 1, true}}) {
+    for (const Answer answer : {Answer{"back", 0, false},
+                                {"tap Later", 0, false},
+                                {"tap No", 2, false},
+                                {"tap PopupRateGame/Rate", 1, true}}) {
         SCOPED_TRACE(answer.press);
         const auto popup = FindScreen<PopupRateGame>(UIID::RateGame);
         int continued = 0;

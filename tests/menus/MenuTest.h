@@ -68,7 +68,8 @@ protected:
 
     /// Whether the text is anywhere on the screen.
     static bool Says(const std::string& text) {
-        return std::ranges::any_of(Scenes::FindComponents<Text>(), [&](const Ref<Text>& label) { return label->GetText() == text; });
+        return std::ranges::any_of(Scenes::FindComponents<Text>(),
+                                   [&](const Ref<Text>& label) { return label->GetText() == text; });
     }
 
     static void SetPurse(int gold, int gems) {

@@ -67,14 +67,14 @@ TEST_F(SpareWidgets, ALineGrowsToItsTargetAndSaysSoOnce) {
 TEST_F(SpareWidgets, ButtonsActOnlyWhileAvailable) {
     const auto stake = Show<UIPvPSelectButton>("Stake");
     int staked = 0;
-    for (const int amount : {100, 500}) stake->Setup(amount, BettingMode{}, {stake, [&](int chosen, BettingMode) { staked += chosen; }});
+    for (const int amount : {100, 500})
+        stake->Setup(amount, BettingMode{}, {stake, [&](int chosen, BettingMode) { staked += chosen; }});
     Press();
     stake->SetActive(false);
     Press();
     EXPECT_EQ(staked, 500);
 
-    Show<UIPartItem>("Part")
-        ->Setup(1, 1, 2, PartType::MAIN);
+    Show<UIPartItem>("Part")->Setup(1, 1, 2, PartType::MAIN);
     Press();
     Press();
     EXPECT_EQ(Profile().GetPartLevelByID(1, PartType::MAIN), 2);
@@ -92,13 +92,10 @@ TEST_F(SpareWidgets, ViewsFillTheirLabels) {
     const auto language = Show<UILanguageButton>("Language");
     language->SetLanguageName("Korea");
     language->SetButtonImageColor(kBlack);
-    Show<UISpecialOfferDouble>("Double")
-        ->Setup({}, 151, 302, 100, "1.23$");
-    Show<UIVipBenefit>("Benefit")
-        ->Setup({}, {}, 4, "More lives");
+    Show<UISpecialOfferDouble>("Double")->Setup({}, 151, 302, 100, "1.23$");
+    Show<UIVipBenefit>("Benefit")->Setup({}, {}, 4, "More lives");
     for (const int days : {7, 30}) {
-        Show<UIPremiumSub>(fmt::format("Days{}", days))
-            ->Setup(1, 2, 3, days);
+        Show<UIPremiumSub>(fmt::format("Days{}", days))->Setup(1, 2, 3, days);
         EXPECT_TRUE(Says(FormatGameText(272, {days})));
     }
     for (const char* text : {"Korea", "151", "302", "1.23$", "More lives"}) EXPECT_TRUE(Says(text)) << text;

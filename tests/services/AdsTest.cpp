@@ -117,7 +117,8 @@ TEST_F(Ads, ThePlaceholderVideoStopsTimeAndPaysOnlyWhenSatThrough) {
 TEST_F(Ads, OtherPlaceholdersAppearOnlyWhenSwitchedOn) {
     usesStandIns = true;
     for (const bool switchedOn : {false, true}) {
-        fakes.files->Write("/services.json", switchedOn ? R"({"placeholderBanner": true, "placeholderInterstitial": true})" : "{broken");
+        fakes.files->Write("/services.json",
+                           switchedOn ? R"({"placeholderBanner": true, "placeholderInterstitial": true})" : "{broken");
         Restart();
         AdsNetwork::Instance()->ShowBaner();
         EXPECT_EQ(bool(Scenes::Find("PlaceholderBanner")), switchedOn);

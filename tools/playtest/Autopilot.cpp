@@ -106,7 +106,8 @@ void Autopilot::TrackBeam(const Component& owner, Vec2 from, Vec2 to, float widt
         const float start = static_cast<float>(piece) * kPiece;
         const float half = std::min(kPiece, length - start) / 2;
         const Vec2 axis = glm::normalize(to - from);
-        const ContactShape shape{.center = from + axis * (start + half), .half = {half, width / 2}, .axis = axis, .isBox = true};
+        const ContactShape shape{
+            .center = from + axis * (start + half), .half = {half, width / 2}, .axis = axis, .isBox = true};
         m_Threats.push_back(Track(owner, piece, shape, 1));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "bosses/Boss.h"
 
 namespace q7 {

@@ -6,7 +6,11 @@ namespace q7 {
 
 class BossMini1Weapon1 : public StagedPart {
 public:
-    BossMini1Weapon1() : StagedPart({.opening = Opening::Instant, .wait = 0.2f, .prefire = Prefire::AtShotDone, .clips = PartStyle::kNoClips}) {}
+    BossMini1Weapon1()
+        : StagedPart({.opening = Opening::Instant,
+                      .wait = 0.2f,
+                      .prefire = Prefire::AtShotDone,
+                      .clips = PartStyle::kNoClips}) {}
 };
 
 class BossMini1Weapon2 : public StagedPart {

@@ -6,7 +6,8 @@ namespace q7 {
 
 class BossMini2Weapon1 : public StagedPart {
 public:
-    BossMini2Weapon1() : StagedPart({.shutWhileOpening = true, .firing = Firing::Direct, .clips = {"idle2", "idle2", "", ""}}) {}
+    BossMini2Weapon1()
+        : StagedPart({.shutWhileOpening = true, .firing = Firing::Direct, .clips = {"idle2", "idle2", "", ""}}) {}
 };
 
 class BossMini2Weapon2 : public StagedPart {

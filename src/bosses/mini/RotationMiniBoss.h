@@ -6,8 +6,10 @@ namespace q7 {
 
 /// Steps of guns that fire one after another, over and over.
 struct GunRotation {
-    /// Missing guns are reported and left out. The first gun's attack interval follows the step, unless `pacer` is given.
-    void AddStep(const std::vector<Ref<StagedPart>>& guns, std::initializer_list<size_t> indices, std::optional<size_t> pacer = {});
+    /// Missing guns are reported and left out. The first gun's attack interval follows the step, unless `pacer` is
+    /// given.
+    void AddStep(const std::vector<Ref<StagedPart>>& guns, std::initializer_list<size_t> indices,
+                 std::optional<size_t> pacer = {});
     /// Advances the timer, and fires the next step when it is due.
     void Run();
 

@@ -7,7 +7,12 @@ namespace q7 {
 /// Starts to aim once it has fired.
 class Boss4_Weapon1 : public StagedPart {
 public:
-    Boss4_Weapon1() : StagedPart({.opening = Opening::Unveiling, .clearsTracks = true, .firing = Firing::Reloading, .aiming = Aiming::Smooth, .shakesCamera = false}) {}
+    Boss4_Weapon1()
+        : StagedPart({.opening = Opening::Unveiling,
+                      .clearsTracks = true,
+                      .firing = Firing::Reloading,
+                      .aiming = Aiming::Smooth,
+                      .shakesCamera = false}) {}
 };
 
 class Boss4_Weapon2 : public StagedPart {
@@ -18,7 +23,11 @@ public:
 /// Sweeps a stream of fire from side to side.
 class Boss4_Weapon3 : public StagedPart {
 public:
-    Boss4_Weapon3() : StagedPart({.opening = Opening::Unveiling, .clearsTracks = true, .firing = Firing::Reloading, .shakesCamera = false}) {}
+    Boss4_Weapon3()
+        : StagedPart({.opening = Opening::Unveiling,
+                      .clearsTracks = true,
+                      .firing = Firing::Reloading,
+                      .shakesCamera = false}) {}
     void Describe(Fields& fields) override;
     void Fire() override;
     void StopFire() override;
@@ -34,7 +43,11 @@ class Boss4_Weapon4 : public Boss4_Weapon2 {};
 
 class Boss4_Weapon5 : public StagedPart {
 public:
-    Boss4_Weapon5() : StagedPart({.opening = Opening::Instant, .firing = Firing::Reloading, .shakesCamera = false, .clips = PartStyle::kNoClips}) {}
+    Boss4_Weapon5()
+        : StagedPart({.opening = Opening::Instant,
+                      .firing = Firing::Reloading,
+                      .shakesCamera = false,
+                      .clips = PartStyle::kNoClips}) {}
 };
 
 /// Holds its place through two phases. In both, a pair of salvo guns fires while all the others wait.

@@ -28,7 +28,12 @@ private:
 
 class Boss9Weapon3_2 : public StagedPart {
 public:
-    Boss9Weapon3_2() : StagedPart({.wait = 0.5f, .prefire = Prefire::AtShotDone, .lateShootClip = true, .aiming = Aiming::Instant, .aimsWhileClosed = true}) {}
+    Boss9Weapon3_2()
+        : StagedPart({.wait = 0.5f,
+                      .prefire = Prefire::AtShotDone,
+                      .lateShootClip = true,
+                      .aiming = Aiming::Instant,
+                      .aimsWhileClosed = true}) {}
 };
 
 class Boss9Weapon4 : public StagedPart {

@@ -6,7 +6,11 @@ namespace q7 {
 
 class BossNew1Weapon1 : public StagedPart {
 public:
-    BossNew1Weapon1() : StagedPart({.opening = Opening::Instant, .wait = 0.2f, .prefire = Prefire::AtShotDone, .clips = PartStyle::kNoClips}) {}
+    BossNew1Weapon1()
+        : StagedPart({.opening = Opening::Instant,
+                      .wait = 0.2f,
+                      .prefire = Prefire::AtShotDone,
+                      .clips = PartStyle::kNoClips}) {}
 };
 
 class BossNew1Weapon2 : public StagedPart {

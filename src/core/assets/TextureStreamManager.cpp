@@ -18,7 +18,9 @@ Sprite LoadBytes(std::string_view folder, std::string_view path) {
 
 }  // namespace
 
-Ref<TextureStreamManager> TextureStreamManager::Instance() { return instance; }
+Ref<TextureStreamManager> TextureStreamManager::Instance() {
+    return instance;
+}
 
 void TextureStreamManager::Describe(Fields& fields) {
     fields("m_FirstSceneMaterials", m_FirstSceneMaterials);
@@ -36,9 +38,13 @@ void TextureStreamManager::OnCreate() {
     Self().MakePersistent();
 }
 
-Sprite TextureStreamManager::LoadTextureFromBytesFile(std::string_view path) { return LoadBytes("Textures/", path); }
+Sprite TextureStreamManager::LoadTextureFromBytesFile(std::string_view path) {
+    return LoadBytes("Textures/", path);
+}
 
-Sprite TextureStreamManager::LoadBackgroundTextureFromBytesFile(std::string_view path) { return LoadBytes("Mine/", path); }
+Sprite TextureStreamManager::LoadBackgroundTextureFromBytesFile(std::string_view path) {
+    return LoadBytes("Mine/", path);
+}
 
 void TextureStreamManager::LoadFirstSceneMaterials(TaskCompleteDelegate onComplete) {
     Start(Stream(m_FirstSceneMaterials, m_FirstSceneTexturePath, "", std::move(onComplete)));
@@ -52,9 +58,12 @@ void TextureStreamManager::LoadIngameTexture(TaskCompleteDelegate onComplete) {
     Start(Stream(m_IngameMatList, m_IngameTexturePath, "Skeletons/", std::move(onComplete)));
 }
 
-void TextureStreamManager::ReleaseIngameTexture(TaskCompleteDelegate onComplete) { Start(Release(std::move(onComplete))); }
+void TextureStreamManager::ReleaseIngameTexture(TaskCompleteDelegate onComplete) {
+    Start(Release(std::move(onComplete)));
+}
 
-Routine TextureStreamManager::Stream(Materials materials, Paths paths, std::string folder, TaskCompleteDelegate onComplete) {
+Routine TextureStreamManager::Stream(Materials materials, Paths paths, std::string folder,
+                                     TaskCompleteDelegate onComplete) {
     for (size_t i = 0; i < std::min(materials.size(), paths.size()); ++i) {
         if (materials[i]) materials[i]->texture = LoadTextureFromBytesFile(folder + paths[i]);
         co_await Yielders::EndOfFrame();
@@ -87,7 +96,8 @@ void TextureStreamManager::LoadBackgroundMaterialByName(int map) {
 Routine TextureStreamManager::LoadBackground(Ref<Material> material) {
     isLoadingBGMat = true;
     const auto index = std::ranges::find(m_BackgroundMaterials, material) - m_BackgroundMaterials.begin();
-    if (index < std::ssize(m_BackgroundTexturePath)) material->texture = LoadBackgroundTextureFromBytesFile(m_BackgroundTexturePath[index]);
+    if (index < std::ssize(m_BackgroundTexturePath))
+        material->texture = LoadBackgroundTextureFromBytesFile(m_BackgroundTexturePath[index]);
     if (!material->texture) {
         Log::Warning("no picture for the background {}", material->name);
         material->texture = Sprite::Get("white");

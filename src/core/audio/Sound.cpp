@@ -16,7 +16,9 @@ Ref<AudioSource> Idle(const std::vector<Ref<AudioSource>>& sources, int index) {
 
 }  // namespace
 
-Ref<Sound> Sound::Instance() { return instance; }
+Ref<Sound> Sound::Instance() {
+    return instance;
+}
 
 void Sound::Describe(Fields& fields) {
     fields("SoundFXMulty", SoundFXMulty);

@@ -21,7 +21,9 @@ SoundClip Numbered(const std::vector<SoundClip>& clips, int number) {
 
 }  // namespace
 
-Ref<SoundManager> SoundManager::Instance() { return instance; }
+Ref<SoundManager> SoundManager::Instance() {
+    return instance;
+}
 
 void SoundManager::Describe(Fields& fields) {
     fields("m_ShootingFxes", m_ShootingFxes);
@@ -48,9 +50,13 @@ void SoundManager::OnCreate() {
     EventManager::StartListening("MusicChange", {this, &SoundManager::OnMusicChange});
 }
 
-bool SoundManager::IsSoundOn() const { return GameManager::Instance()->GetSoundState() == 1; }
+bool SoundManager::IsSoundOn() const {
+    return GameManager::Instance()->GetSoundState() == 1;
+}
 
-bool SoundManager::IsMusicOn() const { return GameManager::Instance()->GetMusicState() == 1; }
+bool SoundManager::IsMusicOn() const {
+    return GameManager::Instance()->GetMusicState() == 1;
+}
 
 void SoundManager::PlayMusic(AudioSource& source) const {
     source.SetVolume(MusicVolume());
@@ -61,9 +67,13 @@ void SoundManager::PauseMusic(AudioSource& source) const {
     if (IsMusicOn() && !IsLockSound) source.Pause();
 }
 
-void SoundManager::StopMenuBG() { m_MenuBG->Stop(); }
+void SoundManager::StopMenuBG() {
+    m_MenuBG->Stop();
+}
 
-void SoundManager::StopIngameBG() { m_IngameBG->Stop(); }
+void SoundManager::StopIngameBG() {
+    m_IngameBG->Stop();
+}
 
 void SoundManager::StopAllBackgroundSound() {
     StopIngameBG();
@@ -75,11 +85,17 @@ void SoundManager::OnMusicChange() {
     m_MenuBG->SetVolume(MusicVolume());
 }
 
-SoundClip SoundManager::GetShootingSoundByFighterID(int fighterID) const { return Numbered(m_ShootingFxes, fighterID); }
+SoundClip SoundManager::GetShootingSoundByFighterID(int fighterID) const {
+    return Numbered(m_ShootingFxes, fighterID);
+}
 
-SoundClip SoundManager::GetExplosionFx(int size) const { return Numbered(m_ExplosionFxes, size); }
+SoundClip SoundManager::GetExplosionFx(int size) const {
+    return Numbered(m_ExplosionFxes, size);
+}
 
-void SoundManager::PlayShootingSound(int fighterID) { PlayEffect(GetShootingSoundByFighterID(fighterID), kShotVolume); }
+void SoundManager::PlayShootingSound(int fighterID) {
+    PlayEffect(GetShootingSoundByFighterID(fighterID), kShotVolume);
+}
 
 void SoundManager::PlayMySoundShootingPlayer() {
     if (const Ref<Sound> pooled = Sound::Instance(); pooled && IsSoundOn() && !IsLockSound) pooled->PlaySoundFXLoop(0);

@@ -41,13 +41,17 @@ Routine Test1::Download() {
     m_ImageAvatar->sprite = picture;
 }
 
-void Test2::Describe(Fields& fields) { fields("m_Target", m_Target); }
+void Test2::Describe(Fields& fields) {
+    fields("m_Target", m_Target);
+}
 
 void Test2::OnFrame() {
     if (m_Target) SetPosition(MoveTowards(Position(), m_Target->Position(), kSpeed * Time::Delta()));
 }
 
-void Test2::OnContactEnter(Collider& /*other*/) { Log::Debug("Impact {}", Self().Name()); }
+void Test2::OnContactEnter(Collider& /*other*/) {
+    Log::Debug("Impact {}", Self().Name());
+}
 
 void TestChance::OnFirstFrame() {
     const ChanceTable<int> table{{1, 50}, {2, 20}, {3, 29}, {4, 1}};
@@ -66,17 +70,22 @@ void TestMove::OnFrame() {
     SetPosition(m_BS->GetPointRuntime(num / m_Duration));
 }
 
-void Castest::Describe(Fields& fields) { fields("m_LayerMask", m_LayerMask); }
+void Castest::Describe(Fields& fields) {
+    fields("m_LayerMask", m_LayerMask);
+}
 
 void Castest::OnFrame() {
     Physics::RaycastAll(Position(), kUp, kRayLength, m_LayerMask, m_Hits);
     for (const RayHit& hit : m_Hits) Log::Debug("Name {}", hit.collider->Self().Name());
 }
 
-void UserDataEditor::Describe(Fields& fields) { fields("m_UserDataText", m_UserDataText); }
+void UserDataEditor::Describe(Fields& fields) {
+    fields("m_UserDataText", m_UserDataText);
+}
 
 void UserDataEditor::OnFirstFrame() {
-    if (!nlohmann::json::accept(Assets::ReadText(m_UserDataText).value_or(""))) Log::Warning("{} is not JSON", m_UserDataText);
+    if (!nlohmann::json::accept(Assets::ReadText(m_UserDataText).value_or("")))
+        Log::Warning("{} is not JSON", m_UserDataText);
     constexpr std::string_view kSample = R"({"name": "Pilot", "rank": "1"})";
     Log::Debug("{}", kSample);
     const std::map<std::string, std::string> sample = nlohmann::json::parse(kSample);

@@ -10,11 +10,17 @@ Ref<AIController> instance;
 
 }  // namespace
 
-Ref<AIController> AIController::Instance() { return instance; }
+Ref<AIController> AIController::Instance() {
+    return instance;
+}
 
-void AIController::OnCreate() { instance = this; }
+void AIController::OnCreate() {
+    instance = this;
+}
 
-Ref<SceneObject> AIController::FindingPlayer() { return ObjectArg(GameManager::Instance()->GetFighter()).Object(); }
+Ref<SceneObject> AIController::FindingPlayer() {
+    return ObjectArg(GameManager::Instance()->GetFighter()).Object();
+}
 
 Vec3 AIController::GetPlayerPosition() {
     const Ref<SceneObject> ship = FindingPlayer();

@@ -5,13 +5,17 @@
 
 namespace q7 {
 
-Vec3 Bezier::GetPoint(Vec3 p0, Vec3 p1, Vec3 p2, float t) { return Lerp(Lerp(p0, p1, t), Lerp(p1, p2, t), t); }
+Vec3 Bezier::GetPoint(Vec3 p0, Vec3 p1, Vec3 p2, float t) {
+    return Lerp(Lerp(p0, p1, t), Lerp(p1, p2, t), t);
+}
 
 Vec3 Bezier::GetPoint(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
     return Lerp(GetPoint(p0, p1, p2, t), GetPoint(p1, p2, p3, t), t);
 }
 
-Vec3 Bezier::GetFirstDerivative(Vec3 p0, Vec3 p1, Vec3 p2, float t) { return 2.0f * Lerp(p1 - p0, p2 - p1, t); }
+Vec3 Bezier::GetFirstDerivative(Vec3 p0, Vec3 p1, Vec3 p2, float t) {
+    return 2.0f * Lerp(p1 - p0, p2 - p1, t);
+}
 
 Vec3 Bezier::GetFirstDerivative(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
     return 3.0f * GetPoint(p1 - p0, p2 - p1, p3 - p2, t);
@@ -101,7 +105,8 @@ void BezierSpline::EnforceMode(int index) {
     if (index > middle) std::swap(kept, moved);
 
     Vec3 arm = points[middle] - points[kept];
-    if (modes[joint] == BezierControlPointMode::Aligned) arm = Normalized(arm) * Distance(points[middle], points[moved]);
+    if (modes[joint] == BezierControlPointMode::Aligned)
+        arm = Normalized(arm) * Distance(points[middle], points[moved]);
     points[moved] = points[middle] + arm;
 }
 
@@ -124,7 +129,9 @@ Vec3 BezierSpline::GetPoint(float t) const {
 Vec3 BezierSpline::GetVelocity(float t) const {
     const auto [curve, within] = Locate(t);
     const int i = curve * 3;
-    return Self().LocalToWorld(Bezier::GetFirstDerivative(points[i], points[i + 1], points[i + 2], points[i + 3], within)) - Position();
+    return Self().LocalToWorld(
+               Bezier::GetFirstDerivative(points[i], points[i + 1], points[i + 2], points[i + 3], within)) -
+           Position();
 }
 
 Vec3 BezierSpline::GetPointRuntime(float t) const {

@@ -62,7 +62,8 @@ void Character::InitCharacterInfo(const CharacterInfo& info) {
 }
 
 void Character::SetCollider(float size) {
-    if (const Ref<CircleCollider> circle = m_Collider.As<CircleCollider>(); circle && IsSpecialCollider) circle->radius = size;
+    if (const Ref<CircleCollider> circle = m_Collider.As<CircleCollider>(); circle && IsSpecialCollider)
+        circle->radius = size;
 }
 
 void Character::InitWeaponPart(const std::vector<const PartInfo*>& parts, int level) {
@@ -155,7 +156,8 @@ void Character::Reset() {
     m_Regeneration = m_BaseRegeneration;
 
     SetHPBar(100);
-    if (const Ref<HpBarManager> bars = GameManager::Instance()->m_HpBarManager; bars && m_HpBar) bars->PushHpBar(m_HpBar);
+    if (const Ref<HpBarManager> bars = GameManager::Instance()->m_HpBarManager; bars && m_HpBar)
+        bars->PushHpBar(m_HpBar);
     m_HpBar = nullptr;
     if (m_Image) m_Image->Reset();
 }
@@ -182,7 +184,9 @@ void Character::OnWeaponRunning() {
     }
 }
 
-Vec3 Character::GetFireDirection() { return IsAI ? AIController::GetPlayerPosition() - Position() : kUp; }
+Vec3 Character::GetFireDirection() {
+    return IsAI ? AIController::GetPlayerPosition() - Position() : kUp;
+}
 
 void Character::Fire() {
     for (const Ref<MainPart>& part : m_MainParts) {
@@ -241,7 +245,9 @@ void Character::AddHp(int hp) {
     ShowHpBar(true);
 }
 
-void Character::AddPerHp(int percent) { AddHp(static_cast<int>(int64_t{percent} * m_MaxHp / 100)); }
+void Character::AddPerHp(int percent) {
+    AddHp(static_cast<int>(int64_t{percent} * m_MaxHp / 100));
+}
 
 void Character::AddPermanentPercentHp(double percent) {
     const int bonus = static_cast<int>(m_MaxHp * percent / 100);

@@ -1,6 +1,5 @@
-#include "core/entities/Character.h"
-
 #include "core/entities/AIController.h"
+#include "core/entities/Character.h"
 #include "core/entities/CharacterStates.h"
 #include "core/flow/GameManager.h"
 #include "core/framework/Utilss.h"
@@ -36,7 +35,9 @@ bool CharacterMoveState::OnMessage(Character& owner, const Telegram& telegram) c
 
 // Steps
 
-void Character::Accelerate() { m_Speed = std::max(std::min(m_Speed + Time::Delta() * m_Acceleration, m_MaxSpeed), 0.0f); }
+void Character::Accelerate() {
+    m_Speed = std::max(std::min(m_Speed + Time::Delta() * m_Acceleration, m_MaxSpeed), 0.0f);
+}
 
 Vec3 Character::moveToTarget(Vec3 target) {
     const Vec3 way = target - Position();
@@ -51,7 +52,9 @@ bool Character::StepTowards(Vec3 target) {
     return Near(Position(), target);
 }
 
-void Character::SetFacingTo(Vec3 direction) { Self().SetLocalRotation(-Utilss::AngleBetweenVectors(kUp, direction)); }
+void Character::SetFacingTo(Vec3 direction) {
+    Self().SetLocalRotation(-Utilss::AngleBetweenVectors(kUp, direction));
+}
 
 float Character::rotateToTarget(float targetAngle) const {
     const float limit = std::abs(m_RotateSpeed) * Time::Delta();
@@ -70,9 +73,13 @@ void Character::OnStartMove() {
     ResetSpeed();
 }
 
-void Character::OnMoving() { StepTowards(m_MovingTargetPos); }
+void Character::OnMoving() {
+    StepTowards(m_MovingTargetPos);
+}
 
-void Character::ChaseToTarget(ObjectArg /*target*/) { ChangeState(CharacterChasingState::Instance()); }
+void Character::ChaseToTarget(ObjectArg /*target*/) {
+    ChangeState(CharacterChasingState::Instance());
+}
 
 void Character::FollowTarget(ObjectArg target, Vec3 offset) {
     ChangeState(CharacterFollowState::Instance());
@@ -80,7 +87,9 @@ void Character::FollowTarget(ObjectArg target, Vec3 offset) {
     m_FollowingOffset = offset;
 }
 
-void Character::OnStartFollow() { ResetSpeed(); }
+void Character::OnStartFollow() {
+    ResetSpeed();
+}
 
 void Character::OnFollowingTarget() {
     if (!m_FollowingTarget) return;
@@ -183,7 +192,9 @@ void Character::OnAppearing() {
     ChangeState(IsMovePath ? CharacterMovePathState::Instance() : CharacterHoverState::Instance());
 }
 
-void Character::OnStartHover() { m_HoveringPosition = FindNewHoveringPosition(); }
+void Character::OnStartHover() {
+    m_HoveringPosition = FindNewHoveringPosition();
+}
 
 Vec3 Character::FindNewHoveringPosition() {
     ResetSpeed();
@@ -273,7 +284,8 @@ void Character::OnHoziontalMoving() {
     _TimeNextMove -= Time::Delta();
     _IsGetHoziontalMove = _TimeNextMove > 0;
     m_Speed += m_Acceleration * Time::Delta();
-    SetPosition(MoveTowards(Position(), GameManager::CameraPosition() + _TargetHoziontalMove, m_Speed * 0.5f * Time::Delta()));
+    SetPosition(
+        MoveTowards(Position(), GameManager::CameraPosition() + _TargetHoziontalMove, m_Speed * 0.5f * Time::Delta()));
 }
 
 // Falling and turning

@@ -11,7 +11,8 @@ void CharacterPart::Describe(Fields& fields) {
     fields("m_PartSprite", m_PartSprite);
 }
 
-void CharacterPart::init(int id, int level, int rank, float value1, float value2, Ref<Character> owner, bool /*isFixedPosition*/) {
+void CharacterPart::init(int id, int level, int rank, float value1, float value2, Ref<Character> owner,
+                         bool /*isFixedPosition*/) {
     m_Owner = owner;
     CharacterPart::ChangePart(id, level, rank, value1, value2);
 }

@@ -1,10 +1,11 @@
 #include "core/entities/Character.h"
 
-
 namespace q7 {
 namespace {
 
-int PercentOf(float percent, int amount) { return static_cast<int>(percent * static_cast<float>(amount) / 100); }
+int PercentOf(float percent, int amount) {
+    return static_cast<int>(percent * static_cast<float>(amount) / 100);
+}
 
 }  // namespace
 
@@ -12,7 +13,9 @@ int Character::CountDamage(int damage) const {
     return damage + PercentOf(m_IncreaseDamage, damage) - PercentOf(m_DecreaseDamage, damage);
 }
 
-int Character::CountTakenDamage(int damage) const { return damage + PercentOf(m_TakenDamage, damage); }
+int Character::CountTakenDamage(int damage) const {
+    return damage + PercentOf(m_TakenDamage, damage);
+}
 
 void Character::AddBlockChance(int amount) {
     m_BlockChance += static_cast<float>(amount);

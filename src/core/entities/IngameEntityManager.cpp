@@ -16,7 +16,9 @@ bool IsLiving(const Ref<IngameObject>& entity, IngameType type) {
 
 }  // namespace
 
-Ref<IngameEntityManager> IngameEntityManager::Instance() { return EngineLocal<IngameEntityManager>(); }
+Ref<IngameEntityManager> IngameEntityManager::Instance() {
+    return EngineLocal<IngameEntityManager>();
+}
 
 int IngameEntityManager::NextFreeID() {
     while (GetEntityFromID(m_NextID)) ++m_NextID;
@@ -62,7 +64,8 @@ void IngameEntityManager::ClearCharacterMap() {
 }
 
 int IngameEntityManager::Count(IngameType type) const {
-    return static_cast<int>(std::ranges::count_if(m_Entities, [type](const Ref<IngameObject>& entity) { return entity && entity->m_IngameType == type; }));
+    return static_cast<int>(std::ranges::count_if(
+        m_Entities, [type](const Ref<IngameObject>& entity) { return entity && entity->m_IngameType == type; }));
 }
 
 Ref<IngameObject> IngameEntityManager::GetNearestObject(ObjectArg finder, IngameType type) const {
@@ -83,7 +86,8 @@ void IngameEntityManager::CollectInRange(ObjectArg finder, IngameType type, floa
     const Vec3 from = finder.Object()->Position();
     randomList.clear();
     for (const Ref<IngameObject>& entity : m_Entities) {
-        if (IsLiving(entity, type) && !entity->IsHideOnRadar && Distance(entity->Position(), from) <= range) randomList.push_back(entity);
+        if (IsLiving(entity, type) && !entity->IsHideOnRadar && Distance(entity->Position(), from) <= range)
+            randomList.push_back(entity);
     }
 }
 
@@ -92,12 +96,14 @@ Ref<IngameObject> IngameEntityManager::GetRandomObjectInRanger(ObjectArg finder,
     return randomList.empty() ? nullptr : randomList[Random::Range(0, static_cast<int>(randomList.size()))];
 }
 
-Ref<IngameObject> IngameEntityManager::GetRandomWeakestObjectInRanger(ObjectArg finder, IngameType type, float range, std::span<const Ref<IngameObject>> excepts) {
+Ref<IngameObject> IngameEntityManager::GetRandomWeakestObjectInRanger(ObjectArg finder, IngameType type, float range,
+                                                                      std::span<const Ref<IngameObject>> excepts) {
     CollectInRange(finder, type, range);
     Ref<IngameObject> weakest;
     float best = 100;
     for (const Ref<IngameObject>& entity : randomList) {
-        if (!entity->IsInSideCamera || entity->m_MaxHp <= 0 || std::ranges::find(excepts, entity) != excepts.end()) continue;
+        if (!entity->IsInSideCamera || entity->m_MaxHp <= 0 || std::ranges::find(excepts, entity) != excepts.end())
+            continue;
         if (const float percent = entity->GetCurrentHpPercentage(); percent <= best) {
             best = percent;
             weakest = entity;

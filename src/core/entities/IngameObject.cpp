@@ -19,7 +19,9 @@ void IngameObject::RegisterInScene() {
     registry.RegisterEntity(this);
 }
 
-void IngameObject::UnregisterInScene() { IngameEntityManager::Instance()->UnregisterEntity(this); }
+void IngameObject::UnregisterInScene() {
+    IngameEntityManager::Instance()->UnregisterEntity(this);
+}
 
 float IngameObject::GetCurrentHpPercentage() const {
     return m_MaxHp > 0 ? static_cast<float>(m_HP) * 100 / static_cast<float>(m_MaxHp) : 0;

@@ -14,7 +14,9 @@ Ref<MessageDispatcher> MessageDispatcher::Instance() {
     return instance;
 }
 
-void MessageDispatcher::OnCreate() { instance = this; }
+void MessageDispatcher::OnCreate() {
+    instance = this;
+}
 
 void MessageDispatcher::OnFrame() {
     while (!PriorityQ.empty() && PriorityQ.front().DispatchTime < Time::Now()) {
@@ -24,7 +26,8 @@ void MessageDispatcher::OnFrame() {
     }
 }
 
-void MessageDispatcher::DispatchMessage(float delay, int sender, int receiver, MessageTypes type, Ref<SceneObject> extraObject, Vec3 extraVector) {
+void MessageDispatcher::DispatchMessage(float delay, int sender, int receiver, MessageTypes type,
+                                        Ref<SceneObject> extraObject, Vec3 extraVector) {
     const Ref<IngameObject> entity = IngameEntityManager::Instance()->GetEntityFromID(receiver);
     if (!entity) return;
     Telegram telegram(0, sender, receiver, type, extraObject, extraVector);

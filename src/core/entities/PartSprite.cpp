@@ -119,7 +119,8 @@ void PartSprite::SetSkeletonPosition(Vec3 localPosition) {
     if (const Ref<ClipPlayer> rig = Rig()) rig->Self().SetLocalPosition(localPosition);
 }
 
-void PartSprite::PlayAnimation(std::string_view name, bool loop, int track, AnimationCompletedCallback completed, AnimationEventCallback event) {
+void PartSprite::PlayAnimation(std::string_view name, bool loop, int track, AnimationCompletedCallback completed,
+                               AnimationEventCallback event) {
     if (m_SpriteType != SpriteType::SKELETON || !m_SkeletonAnim) return;
     m_AnimCompletedCallback = std::move(completed);
     m_AnimEventCallback = std::move(event);

@@ -1,17 +1,16 @@
-#include "core/flow/GameManager.h"
-
 #include <ctime>
 #include <iomanip>
 #include <sstream>
 
-#include "battle/world/EnviromentController.h"
 #include "battle/spawners/MapGroup.h"
+#include "battle/world/EnviromentController.h"
 #include "combat/effects/Effect.h"
 #include "combat/ship/Fighter.h"
 #include "combat/ship/Player.h"
 #include "core/assets/SpriteManager.h"
 #include "core/audio/SoundManager.h"
 #include "core/flow/CameraController.h"
+#include "core/flow/GameManager.h"
 #include "core/framework/EventManager.h"
 #include "core/hooks/GameServiceManager.h"
 #include "data/catalogue/GameData.h"
@@ -34,7 +33,8 @@ std::optional<DateTime> ParseHttpDate(const std::string& text) {
     std::tm time{};
     stream >> std::get_time(&time, "%a, %d %b %Y %H:%M:%S GMT");
     if (!stream || !text.ends_with(" GMT")) return std::nullopt;
-    return DateTime::FromCivil(time.tm_year + 1900, time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec);
+    return DateTime::FromCivil(time.tm_year + 1900, time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min,
+                               time.tm_sec);
 }
 
 /// An id from 1 upwards, by the weights given.
@@ -49,11 +49,17 @@ int DrawID(std::initializer_list<int> weights) {
 
 // Settings
 
-int GameManager::GetSoundState() const { return Platform::Settings().GetInt("Sound", 1); }
+int GameManager::GetSoundState() const {
+    return Platform::Settings().GetInt("Sound", 1);
+}
 
-int GameManager::GetMusicState() const { return Platform::Settings().GetInt("Music", 1); }
+int GameManager::GetMusicState() const {
+    return Platform::Settings().GetInt("Music", 1);
+}
 
-int GameManager::GetVibrateState() const { return Platform::Settings().GetInt("Vibrate", 1); }
+int GameManager::GetVibrateState() const {
+    return Platform::Settings().GetInt("Vibrate", 1);
+}
 
 void GameManager::SetSoundState(int value) {
     Platform::Settings().SetInt("Sound", value);
@@ -66,15 +72,25 @@ void GameManager::SetMusicState(int value) {
     EventManager::TriggerEvent("MusicChange");
 }
 
-void GameManager::SetVibrateState(int value) { Platform::Settings().SetInt("Vibrate", value); }
+void GameManager::SetVibrateState(int value) {
+    Platform::Settings().SetInt("Vibrate", value);
+}
 
-int GameManager::GetCurrentLanguage() const { return Platform::Settings().GetInt("key_language"); }
+int GameManager::GetCurrentLanguage() const {
+    return Platform::Settings().GetInt("key_language");
+}
 
-void GameManager::SetCurrentLanguage(int id) { Platform::Settings().SetInt("key_language", id); }
+void GameManager::SetCurrentLanguage(int id) {
+    Platform::Settings().SetInt("key_language", id);
+}
 
-bool GameManager::IsInGodMode() const { return Platform::Settings().GetInt("key_god_mode") == 1; }
+bool GameManager::IsInGodMode() const {
+    return Platform::Settings().GetInt("key_god_mode") == 1;
+}
 
-bool GameManager::IsInDebugMode() const { return Platform::Settings().GetInt("key_debug_mode") == 1; }
+bool GameManager::IsInDebugMode() const {
+    return Platform::Settings().GetInt("key_debug_mode") == 1;
+}
 
 void GameManager::HandleDeveloperKeys() {
     if (!m_IsTestingDevice && !IsInGodMode()) return;
@@ -96,7 +112,9 @@ void GameManager::HandleDeveloperKeys() {
 
 // The date
 
-void GameManager::LoadTimeCurrent() { Start(RequestDate()); }
+void GameManager::LoadTimeCurrent() {
+    Start(RequestDate());
+}
 
 Routine GameManager::RequestDate() {
     const auto request = Platform::Http().Get(Platform::Service("networkTimeUrl"));
@@ -157,11 +175,17 @@ Sprite GameManager::GetPieceSprite(int id, PartType type) const {
 
 // Random picks
 
-int GameManager::GetRandomMainShipID() const { return DrawID({30, 25, 20, 15, 10}); }
+int GameManager::GetRandomMainShipID() const {
+    return DrawID({30, 25, 20, 15, 10});
+}
 
-int GameManager::GetRandomSubShipID() const { return DrawID({30, 25, 25, 20}); }
+int GameManager::GetRandomSubShipID() const {
+    return DrawID({30, 25, 25, 20});
+}
 
-int GameManager::GetRandomCorePowerID() const { return DrawID({35, 35, 30}); }
+int GameManager::GetRandomCorePowerID() const {
+    return DrawID({35, 35, 30});
+}
 
 int GameManager::GetRandomPieceIDByPart(Item piece) const {
     switch (piece) {
@@ -178,21 +202,28 @@ Item GameManager::GetRandomDevicePieceItem() const {
 
 // The catalogue, the profile and the game service
 
-const std::string& GameManager::GetGameTextByID(int id) const { return m_GameData->GetGameTextByID(id); }
+const std::string& GameManager::GetGameTextByID(int id) const {
+    return m_GameData->GetGameTextByID(id);
+}
 
 int GameManager::GetUpgradePrice(int id, int level, PartType type) const {
     const int price = m_GameData->GetShopPrice(id, level, type);
     return price - price * std::max(Profile().GetUpgradeDiscountPer(), 0) / 100;
 }
 
-EnemyType GameManager::GetEnemyType(int id) const { return m_GameData->GetEnemyType(id); }
+EnemyType GameManager::GetEnemyType(int id) const {
+    return m_GameData->GetEnemyType(id);
+}
 
 bool GameManager::IsHasBoss() const {
     const PlayMode mode = GetCurrentPlayMode();
-    return mode == PlayMode::PM_ENDLESS || mode == PlayMode::PM_ENDLESS_EDITOR || mode == PlayMode::PM_PVP || (m_MapGroup && m_MapGroup->IsHasBoss);
+    return mode == PlayMode::PM_ENDLESS || mode == PlayMode::PM_ENDLESS_EDITOR || mode == PlayMode::PM_PVP ||
+           (m_MapGroup && m_MapGroup->IsHasBoss);
 }
 
-int GameManager::GetFreeSpin() const { return Profile().GetFreeSpin(); }
+int GameManager::GetFreeSpin() const {
+    return Profile().GetFreeSpin();
+}
 
 void GameManager::SubmitScores(int score) {
     if (m_GameServiceManager) m_GameServiceManager->SubmitScore(score);
@@ -212,7 +243,9 @@ bool GameManager::CheckInsideCamera(ObjectArg object) const {
            position.y > camera.m_BottomBorder->Position().y && position.y < camera.m_TopBorder->Position().y;
 }
 
-Ref<SceneObject> GameManager::GetTopBorder() const { return m_CameraController ? m_CameraController->m_TopBorder : nullptr; }
+Ref<SceneObject> GameManager::GetTopBorder() const {
+    return m_CameraController ? m_CameraController->m_TopBorder : nullptr;
+}
 
 void GameManager::ShakeCamera(float force) {
     if (m_CameraController) m_CameraController->Shake(force);
@@ -222,7 +255,9 @@ void GameManager::CloudOut() {
     if (m_EnviromentController) m_EnviromentController->ChangeMap();
 }
 
-Ref<Fighter> GameManager::GetFighter() const { return m_Player ? m_Player->m_Fighter : nullptr; }
+Ref<Fighter> GameManager::GetFighter() const {
+    return m_Player ? m_Player->m_Fighter : nullptr;
+}
 
 void GameManager::ActiveSkill() {
     if (m_Player) m_Player->ActiveSkill();
@@ -245,6 +280,8 @@ void GameManager::DefeatBoss() {
     if (const Ref<Fighter> ship = GetFighter()) ship->IsHoldingFire = true;
 }
 
-float GameManager::GetMagnetPowerSpeed() const { return IsUsingPreBooster(PreBoosterType::MAGNET) ? kMagnetBoosterSpeed : m_MagnetPowerSpeed; }
+float GameManager::GetMagnetPowerSpeed() const {
+    return IsUsingPreBooster(PreBoosterType::MAGNET) ? kMagnetBoosterSpeed : m_MagnetPowerSpeed;
+}
 
 }  // namespace q7

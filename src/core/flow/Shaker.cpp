@@ -10,9 +10,13 @@ void Shaker::Parameters::Describe(Fields& fields) {
     fields("damper", damper);
 }
 
-void Shaker::Describe(Fields& fields) { fields("returnToNormalSpeed", returnToNormalSpeed); }
+void Shaker::Describe(Fields& fields) {
+    fields("returnToNormalSpeed", returnToNormalSpeed);
+}
 
-void Shaker::OnFrame() { Self().SetLocalPosition(Lerp(Self().LocalPosition(), startPosition, Time::Delta() * returnToNormalSpeed)); }
+void Shaker::OnFrame() {
+    Self().SetLocalPosition(Lerp(Self().LocalPosition(), startPosition, Time::Delta() * returnToNormalSpeed));
+}
 
 Routine Shaker::Shaking(Parameters parameters) {
     float force = parameters.force;

@@ -73,7 +73,9 @@ void AddIfAbsent(std::vector<Ref<UICanvas>>& screens, const Ref<UICanvas>& scree
 
 }  // namespace
 
-Ref<GUIManager> GUIManager::Instance() { return instance; }
+Ref<GUIManager> GUIManager::Instance() {
+    return instance;
+}
 
 void GUIManager::Describe(Fields& fields) {
     fields("m_SubCanvas", m_SubCanvas);
@@ -109,14 +111,19 @@ void GUIManager::OnFrame() {
 
 bool GUIManager::IsBackKeyHeld() const {
     // Asked rather than flagged, as a slide that is cut short would never clear a flag.
-    return IsHoldBackkey || std::ranges::any_of(m_GUIMap, [](const auto& entry) { return entry.second && entry.second->IsSliding(); });
+    return IsHoldBackkey ||
+           std::ranges::any_of(m_GUIMap, [](const auto& entry) { return entry.second && entry.second->IsSliding(); });
 }
 
 // The registry
 
-void GUIManager::RegisterUI(UICanvas& canvas) { m_GUIMap[canvas.ID()] = canvas; }
+void GUIManager::RegisterUI(UICanvas& canvas) {
+    m_GUIMap[canvas.ID()] = canvas;
+}
 
-bool GUIManager::RemoveUICanvas(const UICanvas& canvas) { return m_GUIMap.erase(canvas.ID()) > 0; }
+bool GUIManager::RemoveUICanvas(const UICanvas& canvas) {
+    return m_GUIMap.erase(canvas.ID()) > 0;
+}
 
 Ref<UICanvas> GUIManager::FindUICanvas(UIID id) const {
     const auto entry = m_GUIMap.find(id);
@@ -138,7 +145,9 @@ Template GUIManager::GetPrefab(UIID id) {
     return {};
 }
 
-void GUIManager::FindMainCanvas() { m_MainCanvas = Scenes::Find("MainCanvas"); }
+void GUIManager::FindMainCanvas() {
+    m_MainCanvas = Scenes::Find("MainCanvas");
+}
 
 // Panels
 
@@ -224,7 +233,9 @@ void GUIManager::SwitchPopup(Ref<UICanvas> popupIn, Ref<UICanvas> popupOut, bool
 
 // The stack
 
-Ref<UICanvas> GUIManager::GetCurrentPopup() const { return m_CurrentOpenedPopup.empty() ? nullptr : m_CurrentOpenedPopup.back(); }
+Ref<UICanvas> GUIManager::GetCurrentPopup() const {
+    return m_CurrentOpenedPopup.empty() ? nullptr : m_CurrentOpenedPopup.back();
+}
 
 void GUIManager::AddOpenedCanvas(Ref<UICanvas> canvas) {
     AddIfAbsent(m_CurrentOpenedPopup, canvas);
@@ -236,10 +247,13 @@ void GUIManager::RemoveOpenedCanvas(Ref<UICanvas> canvas) {
     CleanOpenPopup();
 }
 
-void GUIManager::CleanOpenPopup() { std::erase(m_CurrentOpenedPopup, Ref<UICanvas>()); }
+void GUIManager::CleanOpenPopup() {
+    std::erase(m_CurrentOpenedPopup, Ref<UICanvas>());
+}
 
 void GUIManager::RemoveMainPopups() {
-    for (const UIID id : {UIID::CARD, UIID::DAILY_QUEST, UIID::UPGRADE, UIID::UPGRADE_SKILL, UIID::SHOP}) RemoveOpenedCanvas(FindUICanvas(id));
+    for (const UIID id : {UIID::CARD, UIID::DAILY_QUEST, UIID::UPGRADE, UIID::UPGRADE_SKILL, UIID::SHOP})
+        RemoveOpenedCanvas(FindUICanvas(id));
 }
 
 // Shortcuts
@@ -253,22 +267,36 @@ void GUIManager::AddClickEvent(Ref<Button> button, Callback callback, bool isFli
     };
     const auto press = [button, rest, release] {
         SoundManager::Instance()->PlayButtonClick();
-        Tween::Scale(button, rest * Vec3(kPressScale, kPressScale, 1), kPressSeconds).Unscaled().OnComplete({button, release});
+        Tween::Scale(button, rest * Vec3(kPressScale, kPressScale, 1), kPressSeconds)
+            .Unscaled()
+            .OnComplete({button, release});
     };
     button->clicked.Add({button, press});
 }
 
-Ref<PanelIngame> GUIManager::GetPanelIngame() { return FindUICanvas(UIID::INGAME).As<PanelIngame>(); }
+Ref<PanelIngame> GUIManager::GetPanelIngame() {
+    return FindUICanvas(UIID::INGAME).As<PanelIngame>();
+}
 
-Ref<PopupInAppManager> GUIManager::GetIAPPopup() { return GetUICanvasByID<PopupInAppManager>(UIID::InApp); }
+Ref<PopupInAppManager> GUIManager::GetIAPPopup() {
+    return GetUICanvasByID<PopupInAppManager>(UIID::InApp);
+}
 
-Ref<PopupMessage> GUIManager::GetMessagePopup() { return GetUICanvasByID<PopupMessage>(UIID::MESSAGE); }
+Ref<PopupMessage> GUIManager::GetMessagePopup() {
+    return GetUICanvasByID<PopupMessage>(UIID::MESSAGE);
+}
 
-void GUIManager::ShowAskOpenShop() { ShowMessage(&PopupMessage::SetupStateAskShop); }
+void GUIManager::ShowAskOpenShop() {
+    ShowMessage(&PopupMessage::SetupStateAskShop);
+}
 
-void GUIManager::ShowAskOpenGemShop() { ShowMessage(&PopupMessage::SetupStateErrorGem); }
+void GUIManager::ShowAskOpenGemShop() {
+    ShowMessage(&PopupMessage::SetupStateErrorGem);
+}
 
-void GUIManager::ShowAskOpenGoldShop() { ShowMessage(&PopupMessage::SetupStateErrorMoney); }
+void GUIManager::ShowAskOpenGoldShop() {
+    ShowMessage(&PopupMessage::SetupStateErrorMoney);
+}
 
 void GUIManager::ShowMessage(void (PopupMessage::*setup)()) {
     const Ref<PopupMessage> message = GetMessagePopup();
@@ -287,7 +315,8 @@ void GUIManager::ShowLoading(bool isShow) {
 
 void GUIManager::UpdateUIMainFunctionIngame() {
     const Ref<UICanvas> top = GetCurrentPopup();
-    const bool show = !top || (top->ID() != UIID::RESULT && top->ID() != UIID::ASK_REVIVE && top->ID() != UIID::RESULT_ENDLESS);
+    const bool show =
+        !top || (top->ID() != UIID::RESULT && top->ID() != UIID::ASK_REVIVE && top->ID() != UIID::RESULT_ENDLESS);
     if (const Ref<PanelIngame> hud = GetPanelIngame()) hud->m_HUDInfo->SetActive(show);
     ShowPanelMainButtons(show);
 }

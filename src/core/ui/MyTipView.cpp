@@ -11,7 +11,9 @@ Ref<MyTipView> instance;
 
 }  // namespace
 
-void MyTipView::Describe(Fields& fields) { fields("lblText", lblText); }
+void MyTipView::Describe(Fields& fields) {
+    fields("lblText", lblText);
+}
 
 void MyTipView::OnCreate() {
     instance = this;

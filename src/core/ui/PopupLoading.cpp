@@ -23,6 +23,8 @@ void PopupLoading::OnFrame() {
     m_ImageLoading->fillAmount = _fill;
 }
 
-void PopupLoading::SetTip(std::string_view tip) { m_TextTip->SetText(tip); }
+void PopupLoading::SetTip(std::string_view tip) {
+    m_TextTip->SetText(tip);
+}
 
 }  // namespace q7

@@ -52,7 +52,8 @@ void PopupMessage::SetupOKState(std::string_view title, std::string_view message
     m_ClosedCallback = std::move(closed);
 }
 
-void PopupMessage::Setup2ButtonState(std::string_view title, std::string_view message, std::string_view leftButtonText, std::string_view rightButtonText, Callback left, Callback right) {
+void PopupMessage::Setup2ButtonState(std::string_view title, std::string_view message, std::string_view leftButtonText,
+                                     std::string_view rightButtonText, Callback left, Callback right) {
     Setup(title, message, std::move(right));
     m_OnLeftCallback = std::move(left);
     m_LabelLeftButton->SetText(leftButtonText);
@@ -63,7 +64,8 @@ void PopupMessage::Setup2ButtonState(std::string_view title, std::string_view me
 }
 
 void PopupMessage::SetupNotEnough(int titleID, Callback showShop) {
-    Setup2ButtonState(GameText(titleID), GameText(kNotEnough), GameText(kClose), GameText(kGoToShop), nullptr, std::move(showShop));
+    Setup2ButtonState(GameText(titleID), GameText(kNotEnough), GameText(kClose), GameText(kGoToShop), nullptr,
+                      std::move(showShop));
     SetTextState(kWhiteText);
 }
 
@@ -77,11 +79,17 @@ void PopupMessage::SetupStateErrorGem() {
     m_Image->SetActive(false);
 }
 
-void PopupMessage::SetupStateAskShop() { SetupNotEnough(kShopTitle, {this, [this] { OpenShop(&PopupInAppManager::OpenTabGem); }}); }
+void PopupMessage::SetupStateAskShop() {
+    SetupNotEnough(kShopTitle, {this, [this] { OpenShop(&PopupInAppManager::OpenTabGem); }});
+}
 
-void PopupMessage::SetImage(const Sprite& sprite) { m_Image->sprite = sprite; }
+void PopupMessage::SetImage(const Sprite& sprite) {
+    m_Image->sprite = sprite;
+}
 
-void PopupMessage::SetImageSize(float x, float y) { m_Image->Self().Rect().SetSize({x, y}); }
+void PopupMessage::SetImageSize(float x, float y) {
+    m_Image->Self().Rect().SetSize({x, y});
+}
 
 void PopupMessage::SetTextState(int state) {
     switch (state) {
@@ -134,7 +142,9 @@ bool PopupMessage::SlideToShop(std::string_view tab) const {
     switch (_UICanvasBefore->ID()) {
         case UIID::CARD: EventManager::TriggerEvent(fmt::format("SwitchCardToIAP{}", tab)); return true;
         case UIID::UPGRADE: EventManager::TriggerEvent(fmt::format("SwitchUpgradeToIAP{}", tab)); return true;
-        case UIID::UPGRADE_SKILL: EventManager::TriggerEvent(fmt::format("SwitchUpgradeSkillToIAP{}", tab)); return true;
+        case UIID::UPGRADE_SKILL:
+            EventManager::TriggerEvent(fmt::format("SwitchUpgradeSkillToIAP{}", tab));
+            return true;
         default: return false;
     }
 }

@@ -36,7 +36,9 @@ void PopupQuitGame::OnStartOpen() {
 
 void PopupQuitGame::OnClose() {
     Tween::KillAll(m_Content);
-    Tween::Scale(m_Content, kZero, kShrinkSeconds).WithEase(Ease::Linear).OnComplete({this, [this] { UICanvas::OnClose(); }});
+    Tween::Scale(m_Content, kZero, kShrinkSeconds).WithEase(Ease::Linear).OnComplete({this, [this] {
+                                                                                          UICanvas::OnClose();
+                                                                                      }});
 }
 
 void PopupQuitGame::QuitGame() {

@@ -14,7 +14,9 @@ constexpr float kOffScreen = 1440;
 constexpr float kSlideSeconds = 0.45f;
 constexpr float kDropSeconds = 0.3f;
 
-float SmoothStep(float t) { return glm::smoothstep(0.0f, 1.0f, t); }
+float SmoothStep(float t) {
+    return glm::smoothstep(0.0f, 1.0f, t);
+}
 
 Routine Glide(Ref<SceneObject> object, Vec3 start, Vec3 end, float seconds, Callback done) {
     for (float time = 0; time < seconds;) {
@@ -113,17 +115,29 @@ void UICanvas::OnClose2() {
     IsClosing = true;
 }
 
-Routine UICanvas::MoveToTarget(Vec3 start, Vec3 end, float seconds, Callback done) { return Glide(Self(), start, end, seconds, std::move(done)); }
+Routine UICanvas::MoveToTarget(Vec3 start, Vec3 end, float seconds, Callback done) {
+    return Glide(Self(), start, end, seconds, std::move(done));
+}
 
-void UICanvas::MoveContentTopToMid() { Start(Glide(m_Content, kUp * kCanvasSize.y, kZero, kDropSeconds, nullptr)); }
+void UICanvas::MoveContentTopToMid() {
+    Start(Glide(m_Content, kUp * kCanvasSize.y, kZero, kDropSeconds, nullptr));
+}
 
-void UICanvas::MoveRightToCenter() { Slide(kOffScreen, 0, nullptr); }
+void UICanvas::MoveRightToCenter() {
+    Slide(kOffScreen, 0, nullptr);
+}
 
-void UICanvas::MoveLeftToCenter() { Slide(-kOffScreen, 0, nullptr); }
+void UICanvas::MoveLeftToCenter() {
+    Slide(-kOffScreen, 0, nullptr);
+}
 
-void UICanvas::MoveCenterToLeft() { Slide(0, -kOffScreen, {this, &UICanvas::OnClose2}); }
+void UICanvas::MoveCenterToLeft() {
+    Slide(0, -kOffScreen, {this, &UICanvas::OnClose2});
+}
 
-void UICanvas::MoveCenterToRight() { Slide(0, kOffScreen, {this, &UICanvas::OnClose2}); }
+void UICanvas::MoveCenterToRight() {
+    Slide(0, kOffScreen, {this, &UICanvas::OnClose2});
+}
 
 void UICanvas::Slide(float from, float to, Callback done) {
     StopTask(m_Slide);

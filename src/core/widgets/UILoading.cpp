@@ -15,7 +15,8 @@ void UILoading::OnFrame() {
     const int count = static_cast<int>(m_LoadingTiles.size());
     if (count == 0) return;
     for (int behind = 0; behind < count; ++behind) {
-        m_LoadingTiles.at((m_CurrentTile + count - behind) % count)->SetAlpha(Clamp01(1 - kFadePerTile * static_cast<float>(behind)));
+        m_LoadingTiles.at((m_CurrentTile + count - behind) % count)
+            ->SetAlpha(Clamp01(1 - kFadePerTile * static_cast<float>(behind)));
     }
     m_CooldownTime -= Time::Delta();
     if (m_CooldownTime > 0) return;

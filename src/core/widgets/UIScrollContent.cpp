@@ -15,13 +15,17 @@ void UIScrollContent::Describe(Fields& fields) {
     fields("IsReverse", IsReverse);
 }
 
-void UIScrollContent::OnFrame() { Self().Rect().SetHeight((IsReverse ? LayOutReversed() : LayOut()) + 0.5f * m_StartPosY); }
+void UIScrollContent::OnFrame() {
+    Self().Rect().SetHeight((IsReverse ? LayOutReversed() : LayOut()) + 0.5f * m_StartPosY);
+}
 
 void UIScrollContent::AddIgnoreList(ObjectArg object) {
     if (!IsIgnored(object.Object())) m_IgnoreList.push_back(object.Object());
 }
 
-bool UIScrollContent::IsIgnored(const Ref<SceneObject>& child) const { return std::ranges::find(m_IgnoreList, child) != m_IgnoreList.end(); }
+bool UIScrollContent::IsIgnored(const Ref<SceneObject>& child) const {
+    return std::ranges::find(m_IgnoreList, child) != m_IgnoreList.end();
+}
 
 float UIScrollContent::LayOut() const {
     float depth = 0;

@@ -95,6 +95,8 @@ private:
     Ref<SceneObject> _GunTop;
 };
 
-void RegisterDescenders(ComponentRegistry& registry) { registry.Add<Enemy142, Enemy144, Enemy168, Enemy174, Enemy175>(); }
+void RegisterDescenders(ComponentRegistry& registry) {
+    registry.Add<Enemy142, Enemy144, Enemy168, Enemy174, Enemy175>();
+}
 
 }  // namespace q7

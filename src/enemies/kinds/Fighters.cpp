@@ -16,7 +16,8 @@ public:
 
     void InitWeaponPart(const std::vector<const PartInfo*>& parts, int level) override {
         RosterEnemy::InitWeaponPart(parts, level);
-        for (const Ref<MainPart>& part : m_MainParts) part->SetCurrentReloadTime(part->GetReloadTime() * Random::Value());
+        for (const Ref<MainPart>& part : m_MainParts)
+            part->SetCurrentReloadTime(part->GetReloadTime() * Random::Value());
     }
 
     void Fire() override {}
@@ -37,7 +38,8 @@ public:
         if (!Require(m_CenterSprite && m_SawSprite, "m_CenterSprite or m_SawSprite")) return;
         const Ref<SpriteManager> sprites = SpriteManager::Instance();
         m_CenterSprite->sprite = sprites->GetSpriteByName("enemy_small_6_2");
-        m_SawSprite->sprite = sprites->GetSpriteByName(m_CharacterInfoID == kRipsaw ? "enemy_small_7_1" : "enemy_small_6_1");
+        m_SawSprite->sprite =
+            sprites->GetSpriteByName(m_CharacterInfoID == kRipsaw ? "enemy_small_7_1" : "enemy_small_6_1");
     }
 
 private:
@@ -45,6 +47,8 @@ private:
     Ref<SpriteRenderer> m_SawSprite;
 };
 
-void RegisterFighters(ComponentRegistry& registry) { registry.Add<EnemyFighter1, EnemyFighter2>(); }
+void RegisterFighters(ComponentRegistry& registry) {
+    registry.Add<EnemyFighter1, EnemyFighter2>();
+}
 
 }  // namespace q7

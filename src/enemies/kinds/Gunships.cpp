@@ -12,7 +12,9 @@ namespace q7 {
 /// Always flies in, then hovers with its nose to the ship, and alternates its glowing pair with its centre gun.
 class Enemy116 : public FlyInEnemy {
 public:
-    Enemy116() : FlyInEnemy({.flyIn = FlyIn::Rows(3, 6).TopSpeed(5, 7), .gate = {.maxHeight = 8.5f}, .death = Death::Shakes}) {}
+    Enemy116()
+        : FlyInEnemy({.flyIn = FlyIn::Rows(3, 6).TopSpeed(5, 7), .gate = {.maxHeight = 8.5f}, .death = Death::Shakes}) {
+    }
 
     void Battlecry() override {
         _type = 1;
@@ -47,8 +49,8 @@ private:
     int _type = 1;
 };
 
-/// Holds its place on the screen, upside down, and fires its two pairs in turn, straight down. Its timer runs only while
-/// it may fire, and carries over into its next life.
+/// Holds its place on the screen, upside down, and fires its two pairs in turn, straight down. Its timer runs only
+/// while it may fire, and carries over into its next life.
 class Enemy122 : public RoutineEnemy {
 public:
     Enemy122() : RoutineEnemy(EnemyType::MEDIUM, Death::Shakes, {}) {}
@@ -162,6 +164,8 @@ private:
     Ref<Skeleton> _TopAnimation;
 };
 
-void RegisterGunships(ComponentRegistry& registry) { registry.Add<Enemy116, Enemy122, Enemy136, Enemy137>(); }
+void RegisterGunships(ComponentRegistry& registry) {
+    registry.Add<Enemy116, Enemy122, Enemy136, Enemy137>();
+}
 
 }  // namespace q7

@@ -69,7 +69,8 @@ private:
     /// The young are of level 1, whatever their mother's.
     static void Hatch(Vec3 position) {
         constexpr int kChild = 145;
-        const Ref<Character> child = SpawnEnemy({.pool = "Enemy145", .id = kChild, .level = 1, .position = position, .dropMatchID = kChild});
+        const Ref<Character> child =
+            SpawnEnemy({.pool = "Enemy145", .id = kChild, .level = 1, .position = position, .dropMatchID = kChild});
         if (!child) return;
         child->Battlecry();
         child->IsInSideCamera = true;
@@ -96,7 +97,9 @@ private:
 class Enemy151 : public FlyInEnemy {
 public:
     Enemy151()
-        : FlyInEnemy({.flyIn = FlyIn::Rows(3, 5).TopSpeed(5, 8), .arrival = kZoomIn, .gate = {.inRange = true, .fullSize = true}}) {}
+        : FlyInEnemy({.flyIn = FlyIn::Rows(3, 5).TopSpeed(5, 8),
+                      .arrival = kZoomIn,
+                      .gate = {.inRange = true, .fullSize = true}}) {}
 
 private:
     Routine ShotBehaviour() override {
@@ -108,6 +111,8 @@ private:
     }
 };
 
-void RegisterHoverers(ComponentRegistry& registry) { registry.Add<Enemy111, Enemy145, Enemy146, Enemy151>(); }
+void RegisterHoverers(ComponentRegistry& registry) {
+    registry.Add<Enemy111, Enemy145, Enemy146, Enemy151>();
+}
 
 }  // namespace q7

@@ -172,7 +172,9 @@ void Enemy150ShotPattern2::Describe(Fields& fields) {
     fields("_BetweenAngle", _BetweenAngle);
 }
 
-void Enemy150ShotPattern2::Shoot() { Start(Lines(GetBulletAmount(), _WayNum)); }
+void Enemy150ShotPattern2::Shoot() {
+    Start(Lines(GetBulletAmount(), _WayNum));
+}
 
 bool Enemy150ShotPattern2::FireWay(int way, int ways) {
     return static_cast<bool>(FireAtAngle(WayAngle(way, ways, AimAngle(), _BetweenAngle)));

@@ -25,7 +25,8 @@ void WeaponEnemy110::Describe(Fields& fields) {
     fields("m_RightSideGunPos", m_RightSideGunPos);
 }
 
-void WeaponEnemy110::init(int id, int level, int rank, float value1, float value2, Ref<Character> owner, bool isFixedPosition) {
+void WeaponEnemy110::init(int id, int level, int rank, float value1, float value2, Ref<Character> owner,
+                          bool isFixedPosition) {
     MainPart::init(id, level, rank, value1, value2, owner, isFixedPosition);
     if (const Ref<SPEnemy110Shoot> pattern = RequirePattern<SPEnemy110Shoot>(*this)) {
         pattern->SetLeftSideGunPos(m_LeftSideGunPos);
@@ -44,16 +45,20 @@ void PrefireWeapon::OnReloading() {
     if (before > m_PreEffectTime && m_CurrentReloadTime <= m_PreEffectTime) PlayPrefireEffect();
 }
 
-Vec3 WeaponTower2::GetFireDirection() { return Normalized(AIController::GetPlayerPosition() - Position()); }
+Vec3 WeaponTower2::GetFireDirection() {
+    return Normalized(AIController::GetPlayerPosition() - Position());
+}
 
 void WeaponTower3::Describe(Fields& fields) {
     PrefireWeapon::Describe(fields);
     fields("m_FireSparklesEffect", m_FireSparklesEffect);
 }
 
-void WeaponTower3::init(int id, int level, int rank, float value1, float value2, Ref<Character> owner, bool isFixedPosition) {
+void WeaponTower3::init(int id, int level, int rank, float value1, float value2, Ref<Character> owner,
+                        bool isFixedPosition) {
     PrefireWeapon::init(id, level, rank, value1, value2, owner, isFixedPosition);
-    if (m_ShootPattern && m_FireSparklesEffect) m_ShootPattern->onBulletAppearCallback.Add({m_FireSparklesEffect, &ParticleGroup::Play});
+    if (m_ShootPattern && m_FireSparklesEffect)
+        m_ShootPattern->onBulletAppearCallback.Add({m_FireSparklesEffect, &ParticleGroup::Play});
 }
 
 void WeaponEnemyShield::Describe(Fields& fields) {
@@ -62,7 +67,8 @@ void WeaponEnemyShield::Describe(Fields& fields) {
     fields("m_ShieldBreakEffect", m_ShieldBreakEffect);
 }
 
-void WeaponEnemyShield::init(int id, int level, int rank, float value1, float value2, Ref<Character> owner, bool isFixedPosition) {
+void WeaponEnemyShield::init(int id, int level, int rank, float value1, float value2, Ref<Character> owner,
+                             bool isFixedPosition) {
     MainPart::init(id, level, rank, value1, value2, owner, isFixedPosition);
     IsHasExplosionEffect = false;
     if (m_ShieldParticles) m_ShieldParticles->Play();
@@ -88,7 +94,8 @@ void WeaponLightning::Describe(Fields& fields) {
     fields("m_EndPointPart", m_EndPointPart);
 }
 
-void WeaponLightning::init(int id, int level, int rank, float value1, float value2, Ref<Character> owner, bool isFixedPosition) {
+void WeaponLightning::init(int id, int level, int rank, float value1, float value2, Ref<Character> owner,
+                           bool isFixedPosition) {
     MainPart::init(id, level, rank, value1, value2, owner, isFixedPosition);
     if (const Ref<SPLightningLine> line = RequirePattern<SPLightningLine>(*this)) line->SetLayerMask(kEnemyRayMask);
     if (!m_EndPointPart) Log::Error("{} lacks m_EndPointPart", Self().FullName());

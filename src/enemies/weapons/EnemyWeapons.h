@@ -39,7 +39,8 @@ public:
 class WeaponEnemy110 : public MainPart {
 public:
     void Describe(Fields& fields) override;
-    void init(int id, int level, int rank, float value1, float value2, Ref<Character> owner, bool isFixedPosition) override;
+    void init(int id, int level, int rank, float value1, float value2, Ref<Character> owner,
+              bool isFixedPosition) override;
 
 private:
     std::vector<Ref<SceneObject>> m_LeftSideGunPos;
@@ -67,7 +68,8 @@ public:
 class WeaponTower3 : public PrefireWeapon {
 public:
     void Describe(Fields& fields) override;
-    void init(int id, int level, int rank, float value1, float value2, Ref<Character> owner, bool isFixedPosition) override;
+    void init(int id, int level, int rank, float value1, float value2, Ref<Character> owner,
+              bool isFixedPosition) override;
 
 private:
     Ref<ParticleGroup> m_FireSparklesEffect;
@@ -79,7 +81,8 @@ class WeaponTower4 : public WeaponTower3 {};
 class WeaponEnemyShield : public MainPart {
 public:
     void Describe(Fields& fields) override;
-    void init(int id, int level, int rank, float value1, float value2, Ref<Character> owner, bool isFixedPosition) override;
+    void init(int id, int level, int rank, float value1, float value2, Ref<Character> owner,
+              bool isFixedPosition) override;
     void Fire() override {}
     /// The owner's collider is off while the shield holds, so it learns of the borders from here.
     void OnContactEnter(Collider& other) override;
@@ -95,7 +98,8 @@ private:
 class WeaponLightning : public MainPart {
 public:
     void Describe(Fields& fields) override;
-    void init(int id, int level, int rank, float value1, float value2, Ref<Character> owner, bool isFixedPosition) override;
+    void init(int id, int level, int rank, float value1, float value2, Ref<Character> owner,
+              bool isFixedPosition) override;
     void Fire() override;
 
 private:

@@ -1,8 +1,8 @@
 #include "menus/common/TabScreen.h"
 
+#include "battle/hud/PanelIngame.h"
 #include "engine/animation/Tween.h"
 #include "menus/common/MenuTools.h"
-#include "battle/hud/PanelIngame.h"
 
 namespace q7 {
 

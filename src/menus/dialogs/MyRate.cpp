@@ -1,12 +1,12 @@
 #include "menus/dialogs/MyRate.h"
 
 #include "core/ui/MyTipView.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scenes.h"
 #include "menus/common/MenuKeys.h"
 #include "menus/dialogs/PopupRateGame.h"
-#include "engine/platform/Input.h"
 
 namespace q7 {
 

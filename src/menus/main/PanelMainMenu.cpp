@@ -16,10 +16,10 @@
 #include "progression/rewards/PopupBox.h"
 #include "progression/screens/PopupQuest.h"
 #include "services/ads/AdsAll.h"
+#include "services/ads/VideoGems.h"
 #include "services/offers/PopupDailyBenefit.h"
 #include "services/offers/PopupSubcription.h"
 #include "services/vip/PopupVipRank.h"
-#include "services/ads/VideoGems.h"
 
 namespace q7 {
 

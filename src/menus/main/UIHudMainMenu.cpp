@@ -42,7 +42,9 @@ void UIHudMainMenu::OnFirstFrame() {
 void UIHudMainMenu::OnLateFrame() {
     // In a play scene a tab screen lies over the result popup, whose dimmer would hide what the player can spend.
     const bool inUse = UIMainControlButton::IsTabScreen(Gui().GetCurrentPopup());
-    Self().SetSortingOrder(m_IsFloating ? 40 : inUse ? UIMainControlButton::kOverPopups : UIMainControlButton::kUnderPopups);
+    Self().SetSortingOrder(m_IsFloating ? 40
+                           : inUse      ? UIMainControlButton::kOverPopups
+                                        : UIMainControlButton::kUnderPopups);
 }
 
 void UIHudMainMenu::DisableTouchButton() {

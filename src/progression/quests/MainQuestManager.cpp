@@ -45,8 +45,7 @@ void MainQuestManager::LoadMainQuest(QuestList& saved) {
     for (const int firstKind : kFirstKinds) {
         if (m_MainQuests.size() == kSlots) break;
         const auto slot = static_cast<int>(m_MainQuests.size());
-        auto quest =
-            Profile().IsNewPlayer ? MakeMainQuest(firstKind, slot) : GetRandomMainQuest(slot, loadedKinds);
+        auto quest = Profile().IsNewPlayer ? MakeMainQuest(firstKind, slot) : GetRandomMainQuest(slot, loadedKinds);
         Commission(*quest, slot);
         saved.push_back(quest);
         m_MainQuests.push_back(std::move(quest));

@@ -1,10 +1,10 @@
 #include "progression/screens/PanelMainQuest.h"
 
 #include "engine/animation/Animator.h"
+#include "menus/main/PanelMainMenu.h"
 #include "progression/ScreenTools.h"
 #include "progression/quests/BaseQuest.h"
 #include "progression/screens/UIMainQuest.h"
-#include "menus/main/PanelMainMenu.h"
 
 namespace q7 {
 namespace {

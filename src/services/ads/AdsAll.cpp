@@ -6,9 +6,9 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Fields.h"
 #include "menus/dialogs/MyRate.h"
+#include "menus/dialogs/PopupRateGame.h"
 #include "services/ads/AdsNetwork.h"
 #include "services/ads/InterMyAds.h"
-#include "menus/dialogs/PopupRateGame.h"
 
 namespace q7 {
 namespace {

@@ -9,12 +9,38 @@ namespace {
 enum Field { _DBNAME = 1, _NAME, _LINK, _PACK, _BONUS, _LINKIMAGE, _DES, kFieldCount };
 
 /// How the game's own settings keys begin. A new setting must be covered here.
-constexpr std::string_view kGameSettings[] = {
-    "key_", "Sound", "Music", "Vibrate", "BossEventPoint", "SuperFetch", "PlayCount", "PlayerName", "CreatePvPName",
-    "LifeTime", "SpinTime", "AdsSpinTime", "NormalBoxTime", "AdsNormalBoxTime", "LastTimeAdd", "TimeSellPieceDevice",
-    "IsCheckTimeOpenPack", "TimeOpenPack", "TimeNeedToShowPackSaleID", "IndexStarterPack", "TotalShowStarterPack",
-    "ResetIndexStarterPackByDay", "TimeWatchVideoLast", "IsFirstFinish", "IsShowTut", "_IsActiveFirst", "Rate_Game",
-    "_isRate", "countryCode", "RemoveAds1", "AdsManager_", "FIRSTTIMETOPLAYZZZ"};
+constexpr std::string_view kGameSettings[] = {"key_",
+                                              "Sound",
+                                              "Music",
+                                              "Vibrate",
+                                              "BossEventPoint",
+                                              "SuperFetch",
+                                              "PlayCount",
+                                              "PlayerName",
+                                              "CreatePvPName",
+                                              "LifeTime",
+                                              "SpinTime",
+                                              "AdsSpinTime",
+                                              "NormalBoxTime",
+                                              "AdsNormalBoxTime",
+                                              "LastTimeAdd",
+                                              "TimeSellPieceDevice",
+                                              "IsCheckTimeOpenPack",
+                                              "TimeOpenPack",
+                                              "TimeNeedToShowPackSaleID",
+                                              "IndexStarterPack",
+                                              "TotalShowStarterPack",
+                                              "ResetIndexStarterPackByDay",
+                                              "TimeWatchVideoLast",
+                                              "IsFirstFinish",
+                                              "IsShowTut",
+                                              "_IsActiveFirst",
+                                              "Rate_Game",
+                                              "_isRate",
+                                              "countryCode",
+                                              "RemoveAds1",
+                                              "AdsManager_",
+                                              "FIRSTTIMETOPLAYZZZ"};
 
 bool IsGameSetting(std::string_view key) {
     return std::ranges::any_of(kGameSettings, [key](std::string_view start) { return key.starts_with(start); });
@@ -22,7 +48,8 @@ bool IsGameSetting(std::string_view key) {
 
 std::string WithLargeImage(std::string address) {
     constexpr std::string_view kSmall = "=s144";
-    for (size_t at = 0; (at = address.find(kSmall, at)) != std::string::npos;) address.replace(at, kSmall.size(), "=s256");
+    for (size_t at = 0; (at = address.find(kSmall, at)) != std::string::npos;)
+        address.replace(at, kSmall.size(), "=s256");
     return address;
 }
 

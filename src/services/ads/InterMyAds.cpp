@@ -1,6 +1,7 @@
 #include "services/ads/InterMyAds.h"
 
 #include "core/framework/EventManager.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/Text.h"
 #include "services/ads/AdsAll.h"
 #include "services/ads/MyAds.h"
-#include "engine/platform/Input.h"
 
 namespace q7 {
 namespace {

@@ -1,6 +1,7 @@
 #include "services/crosspromo/CrossAdsConfig.h"
 
 #include <nlohmann/json.hpp>
+
 #include "services/Downloads.h"
 
 namespace q7 {
@@ -31,7 +32,8 @@ std::optional<CrossAdsConfig> CrossAdsConfig::Parse(const std::string& text) try
     CrossAdsConfig config;
     ReadMember(document, "changeAdsDuration", config.changeAdsDuration);
     for (const nlohmann::json& entry : document.at("adsList").get_ref<const nlohmann::json::array_t&>()) {
-        if (entry.is_object() && config.adsList.size() < kMaxDownloadedEntries) config.adsList.push_back(ReadItem(entry));
+        if (entry.is_object() && config.adsList.size() < kMaxDownloadedEntries)
+            config.adsList.push_back(ReadItem(entry));
     }
     return config;
 } catch (const nlohmann::json::exception& error) {

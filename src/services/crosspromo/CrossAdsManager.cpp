@@ -31,7 +31,9 @@ void CrossAdsManager::PreloadTextures() {
     }
     for (const AdsItem& item : config->adsList) {
         if (Platform::ThisDevice().IsAppInstalled(item.PackageId())) continue;
-        const auto keep = [this, index = cachedAdList.size()](const Sprite& icon) { cachedAdList[index].texture = icon; };
+        const auto keep = [this, index = cachedAdList.size()](const Sprite& icon) {
+            cachedAdList[index].texture = icon;
+        };
         cachedAdList.push_back({item});
         Start(DownloadSprite(item.floatAdsImageUrl, {this, keep}));
     }

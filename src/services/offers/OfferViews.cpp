@@ -16,7 +16,8 @@ void UISpecialOfferDouble::Describe(Fields& fields) {
     fields("m_TextPrice", m_TextPrice);
 }
 
-void UISpecialOfferDouble::Setup(const Sprite& picture, int oldAmount, int newAmount, int vipPoints, std::string_view price) {
+void UISpecialOfferDouble::Setup(const Sprite& picture, int oldAmount, int newAmount, int vipPoints,
+                                 std::string_view price) {
     m_ImagePack->sprite = picture;
     m_TextOldAmount->SetNumber(oldAmount);
     m_TextNewAmount->SetNumber(newAmount);

@@ -89,7 +89,8 @@ void PopupRewardVideo::OnClose() {
 }
 
 void PopupRewardVideo::OnWatch() {
-    AdsManager::Instance()->ShowRewardVideo({this, &PopupRewardVideo::OnWatchSuccess}, {this, &PopupRewardVideo::OnClose});
+    AdsManager::Instance()->ShowRewardVideo({this, &PopupRewardVideo::OnWatchSuccess},
+                                            {this, &PopupRewardVideo::OnClose});
 }
 
 void PopupRewardVideo::OnWatchSuccess() {

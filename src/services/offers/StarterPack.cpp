@@ -104,7 +104,8 @@ void StarterPack::SetupItems(const IAPPackage& pack) {
     const std::vector<Ref<UIItemPack>>& cells = needsFourCells ? m_ListPackages4Item : m_ListPackages3Item;
     for (size_t i = 0; i + 1 < items.size() && i < cells.size(); ++i) {
         const Item kind = items[i].item;
-        cells[i]->Setup(m_ItemSprites.at(static_cast<size_t>(kind)), AmountLabel(items[i]), Catalogue().GetItemColor(kind));
+        cells[i]->Setup(m_ItemSprites.at(static_cast<size_t>(kind)), AmountLabel(items[i]),
+                        Catalogue().GetItemColor(kind));
         const bool isDoubleGold = kind == Item::PERMANENT_DOUBLE_GOLD;
         cells[i]->SetScaleImage(Vec3(kind == Item::GOLD || kind == Item::GEM || isDoubleGold ? 1.7f : 1));
         cells[i]->SetImagePivot({0.5f, isDoubleGold ? 0.4f : 0.5f});

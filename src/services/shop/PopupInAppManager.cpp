@@ -17,13 +17,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/VideoGems.h"
 #include "services/offers/OfferPhase.h"
 #include "services/offers/PopupSpecialPack.h"
 #include "services/offers/StarterPack.h"
 #include "services/shop/PopupRewards.h"
 #include "services/shop/ShopRows.h"
 #include "services/shop/UIIAPPackage.h"
-#include "services/ads/VideoGems.h"
 
 namespace q7 {
 namespace {

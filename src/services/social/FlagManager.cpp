@@ -1,6 +1,7 @@
 #include "services/social/FlagManager.h"
 
 #include <nlohmann/json.hpp>
+
 #include "engine/platform/Platform.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"

@@ -65,10 +65,11 @@ void PopupGameRankingBoard::Deliver(const Tab& tab, Delivery users) {
 
 void PopupGameRankingBoard::LoadMyInfo() {
     const PlayerProfile& profile = Profile();
-    m_MyInfo->SetPlayerRankingInfo(FlagManager::Instance()->GetMyContryFlag(), "...",
-                                   Platform::Settings().GetString("PlayerName", kAnonymous),
-                                   std::to_string(profile.GetTotalStar()), std::to_string(profile.m_EndlessHighestScores));
-    if (profile.m_FacebookID != kNoId) GameManager::Instance()->GetProfilePictureById(profile.m_FacebookID, m_MyInfo->Avatar);
+    m_MyInfo->SetPlayerRankingInfo(
+        FlagManager::Instance()->GetMyContryFlag(), "...", Platform::Settings().GetString("PlayerName", kAnonymous),
+        std::to_string(profile.GetTotalStar()), std::to_string(profile.m_EndlessHighestScores));
+    if (profile.m_FacebookID != kNoId)
+        GameManager::Instance()->GetProfilePictureById(profile.m_FacebookID, m_MyInfo->Avatar);
 }
 
 void PopupGameRankingBoard::ShowOwnRank(int rank) {

@@ -29,7 +29,8 @@ void PopupRankingBoard::Deliver(const Tab& tab, Delivery users) {
     int rank = 0;
     for (const PvPRankUserJson& user : users->UserData) {
         const auto row = PlayerInfoPrefab.Instantiate<RankingPlayerItem>(tab.content);
-        row->SetPlayerRankingInfo(RankIconOf(user), std::to_string(++rank), user.PlayerName, user.WinRate, user.PvPPoint);
+        row->SetPlayerRankingInfo(RankIconOf(user), std::to_string(++rank), user.PlayerName, user.WinRate,
+                                  user.PvPPoint);
     }
     FinishDelivery(tab);
 }

@@ -50,8 +50,8 @@ void ScrollSnapRect::SetPagePositions() {
     _fastSwipeThresholdMaxLimit = static_cast<float>(step);
     _container->Rect().SetSizeDelta(_horizontal ? Vec2(length, 0) : Vec2(0, length));
     for (int i = 0; i < _container->ChildCount(); ++i) {
-        const Vec2 place = _horizontal ? Vec2(kFirstPageOffset - length / 2 + i * step, 0)
-                                       : Vec2(0, length / 2 - step / 2 - i * step);
+        const Vec2 place =
+            _horizontal ? Vec2(kFirstPageOffset - length / 2 + i * step, 0) : Vec2(0, length / 2 - step / 2 - i * step);
         _container->Child(i)->Rect().SetAnchoredPosition(place);
         _pagePositions.push_back(-place);
     }
@@ -123,7 +123,8 @@ void ScrollSnapRect::OnEndDrag(const DragInfo& /*drag*/) {
     const Vec2 moved = ContentPosition() - _startPosition;
     const float forward = _horizontal ? -moved.x : moved.y;
     const bool isFlick = Time::UnscaledNow() - _timeStamp < fastSwipeThresholdTime &&
-                         std::abs(forward) > fastSwipeThresholdDistance && std::abs(forward) < _fastSwipeThresholdMaxLimit;
+                         std::abs(forward) > fastSwipeThresholdDistance &&
+                         std::abs(forward) < _fastSwipeThresholdMaxLimit;
     LerpToPage(isFlick ? _currentPage + (forward > 0 ? 1 : -1) : GetNearestPage());
 }
 
