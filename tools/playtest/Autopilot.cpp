@@ -132,6 +132,8 @@ void Autopilot::Look(const Fighter& ship) {
     m_Threats.clear();
     m_Targets.clear();
     m_Prizes.clear();
+    m_FacesBoss = std::ranges::any_of(Scenes::FindComponents<Enemy>(),
+                                      [](const Ref<Enemy>& enemy) { return enemy->m_EnemyType == EnemyType::BOSS && !enemy->IsDead(); });
     if (const Ref<Collider> hull = ship.GetComponent<Collider>()) {
         m_ShipRadius = std::max(hull->WorldShape().radius, glm::length(hull->WorldShape().half));
     }
@@ -172,7 +174,9 @@ Vec2 Autopilot::Goal(Vec2 ship) const {
     for (const Sighting& prize : m_Prizes) {
         const Vec2 at = prize.shape.center + prize.velocity * 0.15f;
         const float worth = prize.weight * 1.6f / (1 + glm::length(at - ship));
-        if (worth <= best || at.y > (prize.weight > 1 || m_Targets.empty() ? 3 : -3) || at.y < kRoom.min.y - 0.5f)
+        // Nothing is worth flying up to a boss's muzzles for.
+        const bool goesUp = !m_FacesBoss && (prize.weight > 1 || m_Targets.empty());
+        if (worth <= best || at.y > (goesUp ? 3 : -3) || at.y < kRoom.min.y - 0.5f)
             continue;
         best = worth;
         goal = at;

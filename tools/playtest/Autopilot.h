@@ -49,6 +49,7 @@ private:
     Vec2 m_Lead{0};
     int m_NextSkillFrame = 0;
     bool m_Holding = false;
+    bool m_FacesBoss = false;
 };
 
 }  // namespace q7
