@@ -24,6 +24,8 @@ constexpr float kFingerSpeed = 16;
 constexpr int kFramesPerPlan = 3;
 constexpr float kHomeRow = -6;
 constexpr Bounds kRoom{{-5.1f, -8}, {5.1f, 6}};
+/// Where the finger lands clear of the buttons at the edges.
+constexpr Bounds kLanding{{-3, kRoom.min.y}, {3, kRoom.max.y}};
 constexpr Bounds kSight{kViewSize * -0.6f, kViewSize * 0.6f};
 
 Vec2 FingerFor(Vec2 ship) {
@@ -50,9 +52,8 @@ void Autopilot::Steer() {
 
     const Vec2 position = Vec2(ship->Position()) - Camera::Center();
     if (!m_Holding || (!Input::PointerHeld() && Time::FrameCount() % 10 == 0)) {
-        // The finger lands clear of the buttons at the edges.
         m_Holding = true;
-        m_Lead = m_Destination = glm::clamp(position, Vec2(-3, kRoom.min.y), Vec2(3, kRoom.max.y));
+        m_Lead = m_Destination = glm::clamp(position, kLanding.min, kLanding.max);
         return Input::Post({InputEvent::Kind::Down, FingerFor(m_Lead)});
     }
     if (Time::FrameCount() % kFramesPerPlan == 0) {
@@ -68,6 +69,8 @@ bool Autopilot::UseSkill(const Fighter& ship) {
     constexpr float kHurt = 70;
     constexpr int kFramesBetweenTries = 180;
     if (Time::FrameCount() < m_NextSkillFrame || ship.m_HP * 100 > ship.m_MaxHp * kHurt) return false;
+    // Dragging keeps the distance between ship and finger, so the finger must be able to come down where it left.
+    if (!kLanding.Contains(Vec2(ship.Position()) - Camera::Center())) return false;
     const Ref<SceneObject> button = GUIManager::Instance()->GetPanelIngame()->Self().Find("Skill");
     if (!button || !button->IsActive()) return false;
     const Vec2 point = Camera::WorldToScreen(button->Position());
