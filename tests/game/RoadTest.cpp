@@ -10,7 +10,7 @@ namespace {
 using Road = GameTest;
 
 TEST_F(Road, TheFirstLevelsReplayExactlyAndSurviveARestart) {
-    const std::string script = Assets::ReadText("../tests/game/first-levels.play").value();
+    const std::string script = Assets::ReadText("../tests/scripts/first-levels.play").value();
     const FakePlatform untouched;
     Boot();
     Play(script);
