@@ -1,5 +1,6 @@
 /// The campaign's boss fights on CRAZY, played by the autopilot behind a shield: what their frames and pictures cost.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 
@@ -87,6 +88,24 @@ void BossPicture(benchmark::State& state) {
     state.counters["art_files_read"] = device.FilesRead() - filesBefore;
 }
 
+/// Twenty minutes of the endless mode, which loads the most. Run it alone: the peak is the whole process's.
+void EndlessMemory(benchmark::State& state) {
+    Playtest game(FakePlatform().Services(), 1);
+    RenderDevice& device = game.OffscreenWindow(kWindowSize).Device();
+    game.OpenFirstScene();
+    game.Run("menu\nloadout 5 4 3 60\nmode ENDLESS\nautopilot on");
+    for ([[maybe_unused]] auto second : state) {
+        game.Wait(1);
+        device.DrawScene();
+        benchmark::DoNotOptimize(device.ReadPixels());
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) * 1024 / 1e6;
+    state.counters["waves"] = GameManager::Instance()->GetTotalPassedWave();
+}
+
+BENCHMARK(EndlessMemory)->Iterations(1200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BossFrame)->DenseRange(5, 50, 5)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BossPicture)->DenseRange(5, 50, 5)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <thread>
@@ -49,6 +50,9 @@ Window::Window(const std::string& title, Vec2 size, unsigned flags)
                                 flags | SDL_WINDOW_OPENGL),
                SDL_DestroyWindow) {
     if (!m_Window) Fail("The window could not be opened");
+    // Pictures come and go in big blocks. Left to adapt, the allocator would keep their room after they are freed.
+    constexpr int kOwnMappingBytes = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     SDL_SetWindowMinimumSize(m_Window.get(), 180, 320);
     m_Device = std::make_unique<RenderDevice>(m_Window.get());
 }

@@ -15,6 +15,7 @@ public:
     /// Takes premultiplied pixels. `used` is the share of them that the sprite covers.
     SpriteData::Placement Add(const Pixels& pixels, Vec2 used);
     void Clear();
+    size_t TextureCount() const { return m_Pages.size(); }
 
 private:
     struct Page;

@@ -37,6 +37,13 @@ Pixels Halve(const Pixels& full) {
     return half;
 }
 
+/// Large, soft art. It is too big to keep twice, and may be read again when the world changes.
+bool IsBackdrop(const SpriteData& sprite, const Pixels& pixels) {
+    constexpr float kLeastSide = 1000;
+    return sprite.size.x >= kLeastSide && sprite.size.y >= kLeastSide &&
+           static_cast<float>(pixels.width) < sprite.size.x;
+}
+
 Uint8 Byte(float value) {
     return static_cast<Uint8>(std::lrint(Clamp01(value) * 255));
 }
@@ -77,8 +84,13 @@ void RenderDevice::Measure() {
 }
 
 void RenderDevice::ReleaseTextures() {
-    m_Atlas.Clear();
     m_Loaded.clear();
+    EmptyAtlas();
+}
+
+void RenderDevice::EmptyAtlas() {
+    m_Atlas.Clear();
+    m_TexturesNeeded = 0;
     m_Texture = nullptr;
     m_Generation = ++lastGeneration;
 }
@@ -115,6 +127,7 @@ const SpriteData::Placement& RenderDevice::Place(SpriteData& sprite, bool silhou
     for (size_t i = 0; silhouette && i < bytes.size(); ++i) bytes[i] = bytes[i | 3];
     placement = m_Atlas.Add(prepared.pixels, prepared.used);
     placement.generation = m_Generation;
+    if (IsBackdrop(sprite, prepared.pixels)) m_Loaded.erase(&sprite);
     return placement;
 }
 
@@ -155,6 +168,9 @@ void RenderDevice::SetClip(const std::optional<Bounds>& clip) {
 }
 
 void RenderDevice::DrawScene() {
+    // An endless run passes through world after world in one scene. Starting afresh sheds those left behind.
+    constexpr size_t kSpareTextures = 4;
+    if (m_TexturesNeeded > 0 && m_Atlas.TextureCount() > m_TexturesNeeded + kSpareTextures) EmptyAtlas();
     Measure();
     const Vec2 scale = m_Canvas.Size() / kViewSize * Vec2(1, -1);
     m_WorldToOutput = {{scale.x, 0}, {0, scale.y}, m_Canvas.Center() - Camera::Center() * scale};
@@ -173,6 +189,7 @@ void RenderDevice::DrawScene() {
         World::Guard(*item.renderer, "Draw", [&] { item.renderer->Draw(painter, item.world); });
     }
     Flush();
+    if (m_TexturesNeeded == 0) m_TexturesNeeded = m_Atlas.TextureCount();
 }
 
 void RenderDevice::Present() {

@@ -50,6 +50,7 @@ private:
     };
 
     void Measure();
+    void EmptyAtlas();
     Prepared Prepare(const SpriteData& sprite);
     void SetClip(const std::optional<Bounds>& clip);
     void Flush();
@@ -59,6 +60,8 @@ private:
     /// Baked art only, which lives as long as the engine.
     std::unordered_map<const SpriteData*, Prepared> m_Loaded;
     unsigned m_Generation = 0;
+    /// How many textures the first picture after emptying the atlas needed.
+    size_t m_TexturesNeeded = 0;
     /// In a small window the art is kept at half size, which is both smoother and cheaper.
     bool m_Halved = false;
 
