@@ -135,8 +135,9 @@ void Autopilot::Look(const Fighter& ship) {
     m_Threats.clear();
     m_Targets.clear();
     m_Prizes.clear();
-    m_FacesBoss = std::ranges::any_of(Scenes::FindComponents<Enemy>(),
-                                      [](const Ref<Enemy>& enemy) { return enemy->m_EnemyType == EnemyType::BOSS && !enemy->IsDead(); });
+    m_FacesBoss = std::ranges::any_of(Scenes::FindComponents<Enemy>(), [](const Ref<Enemy>& enemy) {
+        return enemy->m_EnemyType == EnemyType::BOSS && !enemy->IsDead();
+    });
     if (const Ref<Collider> hull = ship.GetComponent<Collider>()) {
         m_ShipRadius = std::max(hull->WorldShape().radius, glm::length(hull->WorldShape().half));
     }
@@ -179,8 +180,7 @@ Vec2 Autopilot::Goal(Vec2 ship) const {
         const float worth = prize.weight * 1.6f / (1 + glm::length(at - ship));
         // Nothing is worth flying up to a boss's muzzles for.
         const bool goesUp = !m_FacesBoss && (prize.weight > 1 || m_Targets.empty());
-        if (worth <= best || at.y > (goesUp ? 3 : -3) || at.y < kRoom.min.y - 0.5f)
-            continue;
+        if (worth <= best || at.y > (goesUp ? 3 : -3) || at.y < kRoom.min.y - 0.5f) continue;
         best = worth;
         goal = at;
     }

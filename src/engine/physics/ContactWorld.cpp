@@ -124,10 +124,11 @@ void ContactWorld::UpdateTree(Layer& layer) {
 
 void ContactWorld::FindPairs(Layer& crowded, Layer& sparse) {
     if (sparse.slots.size() <= kFewBodies) {
-        for (const int asked : sparse.slots) {
-            const Bounds bounds = m_Bodies[asked].bounds;
-            for (const int asker : crowded.slots) {
-                if (bounds.Overlaps(m_Bodies[asker].bounds)) TestPair(asker, asked);
+        if (sparse.slots.empty()) return;
+        for (const int asker : crowded.slots) {
+            const Bounds bounds = m_Bodies[asker].bounds;
+            for (const int asked : sparse.slots) {
+                if (bounds.Overlaps(m_Bodies[asked].bounds)) TestPair(asker, asked);
             }
         }
         return;
