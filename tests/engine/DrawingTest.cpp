@@ -1,24 +1,30 @@
+#include <dlfcn.h>
+#include <link.h>
+
 #include "engine/SceneTest.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/Assets.h"
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace q7 {
 namespace {
+
+/// Closing the window unloads the OpenGL driver, and what its globals held would then pass for leaks.
+void KeepLibrariesLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
 
 class Drawing : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-#ifdef __SANITIZE_ADDRESS__
-        // The OpenGL driver never frees what it allocates as it starts.
-        const __lsan::ScopedDisabler driverStart;
-#endif
         playtest->OffscreenWindow();
+        KeepLibrariesLoaded();
     }
 
     void Draw() {
