@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Plays the first level through the shipped program, in a real window and with the mouse, then checks that ending the
+# Plays the first level and starts the second through the shipped program, in a real window and with the mouse, then checks that ending the
 # program loses nothing. Run it under a display: xvfb-run tests/game/window.sh build
 set -euo pipefail
 build=$(readlink -f "$1")
@@ -60,9 +60,16 @@ for ((step = 0; $(saved m_IndexLevelPass) == 0; ++step)); do
 done
 xdotool mouseup 1
 sleep 9
+# Home; put the main quests away; Play on the map; Play on the loadout.
 tap 168 1590
-sleep 4
+sleep 6
+for y in 1350 1620 1640; do
+    tap 540 $y
+    sleep 3
+done
+sleep 3
 stop
+(($(saved m_TotalPlayedGame) == 2)) || fail "Level 2 did not start."
 gold=$(saved m_Gold)
 ((gold > 500)) || fail "No gold was kept."
 
