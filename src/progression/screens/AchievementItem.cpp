@@ -8,6 +8,8 @@ namespace q7 {
 namespace {
 
 constexpr float kFillPerFrame = 0.07f;
+constexpr int kTextReward = 99;
+constexpr int kTextMax = 717;
 
 }  // namespace
 
@@ -49,7 +51,7 @@ void AchievementItem::SetUp(Achievement& achievement) {
     const bool isFinished = achievement.IsCompletedAll();
     const size_t look = achievement.IsCompleted() ? 1 : 0;
     _txtTitle->SetText(achievement.GetTitle());
-    _txtReward->SetText(fmt::format("REWARD {}", achievement.reward));
+    _txtReward->SetText(fmt::format("{} {}", ToUpper(GameText(kTextReward)), achievement.reward));
     _imageIcon->sprite = _spriteIcons[look];
     _layoutRender->sprite = _layoutState[look];
     _MaxImage->SetActive(isFinished);
@@ -58,7 +60,7 @@ void AchievementItem::SetUp(Achievement& achievement) {
 
     _progressTarget = achievement.getProgress();
     _progressBar->SetActive(!isFinished);
-    _progressBar->SetTextProgress(isFinished ? "MAX" : achievement.getProgressString());
+    _progressBar->SetTextProgress(isFinished ? ToUpper(GameText(kTextMax)) : achievement.getProgressString());
     SetProgressBar(_progressTarget);
 }
 
