@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/Content.h"
 #include "menus/MenuTest.h"
+#include "progression/achievements/AchievementManager.h"
 #include "services/offers/OfferPhase.h"
 #include "services/offers/PopupRewardVideo.h"
 #include "services/shop/PopupRewards.h"
@@ -109,6 +110,9 @@ TEST_P(Language, FitsTheMenus) {
     Visit({"Card1/CardLevel1/Face"});
     Look("Quests", "tap QuestsTab");
     ExpectRoomFor("PopupQuest/Quest1/Description", kQuestTexts);
+    // Levels with the longest targets and rewards.
+    for (int& level : Profile().m_Achievements) level = 10;
+    ProfileManager::Instance()->m_AchievementManager->Load();
     Visit({"AchievementTab"});
     Visit({"ShopTab", "GemTab"});
     Look("Video", "tap FreeGemsButton");
