@@ -4,6 +4,7 @@
 #include <span>
 
 #include "combat/ship/Fighter.h"
+#include "core/ui/MyTipView.h"
 #include "core/widgets/UIGameText.h"
 #include "data/GameText.h"
 #include "data/catalogue/GameData.h"
@@ -29,6 +30,7 @@ constexpr float kSmallestShare = 0.6f;
 constexpr std::array kQuestTexts{191, 192, 193, 194, 195, 196, 197, 227, 228, 229, 287, 288, 289, 290, 291};
 constexpr std::array kBoosterTexts{41, 42, 43, 44, 166, 168};
 constexpr std::array kTutorialTexts{127, 128, 131, 132};
+constexpr std::array kTipTexts{507, 508, 509, 510, 511};
 
 class Language : public MenuTest, public testing::WithParamInterface<int> {
 protected:
@@ -157,6 +159,11 @@ TEST_P(Language, FitsTheMenus) {
 
 TEST_P(Language, FitsTheOffers) {
     Play("menu");
+    for (const int tip : kTipTexts) {
+        MyTipView::ShowTips(GameText(tip), 1);
+        Play("wait 0.1");
+        ExpectReadable(*Scenes::FindComponent<MyTipView>()->Self().Find("Label")->GetComponent<Text>());
+    }
     const auto show = [this](UIID id) {
         Gui().ShowUIPopup(id, false);
         Look(std::string(EnumName(id)));

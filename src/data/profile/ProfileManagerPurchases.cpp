@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kTipSeconds = 2;
 constexpr int kTextPremium = 778;
+constexpr int kTextAdsRemoved = 508;
 
 /// Null for a product that would give the buyer nothing, such as the double-gem sale.
 const IAPPackage* FindProduct(const std::string& productID) {
@@ -26,7 +27,7 @@ const IAPPackage* FindProduct(const std::string& productID) {
 
 void RemoveFullScreenAds(int gemsBought) {
     if (AdsAll::IsRemoveAds()) return;
-    MyTipView::ShowTips("Removed Full Screen Ads", kTipSeconds);
+    MyTipView::ShowTips(GameText(kTextAdsRemoved), kTipSeconds);
     AdsAll::SetRemoveAds(true);
     Platform::Analytics().LogEvent("IAP", "Buy", std::to_string(gemsBought));
 }

@@ -1,6 +1,7 @@
 #include "menus/dialogs/MyRate.h"
 
 #include "core/ui/MyTipView.h"
+#include "data/GameText.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Fields.h"
@@ -11,6 +12,8 @@
 namespace q7 {
 
 namespace {
+
+constexpr int kTextThanks = 511;
 
 Ref<MyRate> instance;
 
@@ -50,7 +53,7 @@ void MyRate::CloseRate() {
 }
 
 Routine MyRate::ThankAndOpenStore() {
-    MyTipView::ShowTips("Thank for yout Rate on Store!", 1);
+    MyTipView::ShowTips(GameText(kTextThanks), 1);
     Platform::Settings().SetInt(MenuKey::kRatePromptShown, 1);
     co_await WaitSeconds(0.5f);
     OpenStorePage();

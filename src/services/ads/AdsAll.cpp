@@ -1,6 +1,7 @@
 #include "services/ads/AdsAll.h"
 
 #include "core/ui/MyTipView.h"
+#include "data/GameText.h"
 #include "data/profile/PlayerProfile.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
@@ -18,6 +19,7 @@ constexpr float _MaxTimeRequestVideo = 7;
 /// These due slots of a run, counted from 1, belong to the rating prompt.
 constexpr int kFirstRatingSlot = 5;
 constexpr int kSecondRatingSlot = 12;
+constexpr int kTextNoVideo = 507;
 
 Ref<AdsAll> instance;
 
@@ -96,7 +98,7 @@ void AdsAll::ShowVideoCallBack(Callback success, Callback failure) {
     if (CheckVideoAvailable()) {
         AdsNetwork::Instance()->ShowVideo(std::move(success), std::move(failure));
     } else {
-        MyTipView::ShowTips("No Video available! Check Wifi", 2);
+        MyTipView::ShowTips(GameText(kTextNoVideo), 2);
     }
 }
 

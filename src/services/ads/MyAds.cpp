@@ -1,6 +1,7 @@
 #include "services/ads/MyAds.h"
 
 #include "core/ui/MyTipView.h"
+#include "data/GameText.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Fields.h"
@@ -18,6 +19,7 @@ constexpr float kImageRetrySeconds = 10;
 constexpr float kRotationSeconds = 15;
 constexpr float kShowDelaySeconds = 1;
 constexpr float kWarningSeconds = 5;
+constexpr int kTextConnect = 510;
 
 Ref<MyAds> instance;
 
@@ -168,7 +170,7 @@ void MyAds::HideWarningNetwork() {
 
 void MyAds::Click(int index, std::string_view parameter) {
     if (!Platform::Http().IsReachable()) {
-        MyTipView::ShowTips("Please connect network!", 2);
+        MyTipView::ShowTips(GameText(kTextConnect), 2);
     } else if (index < Count()) {
         Platform::Analytics().LogEvent("Myads", parameter, MyAdsClass[index]._dbName);
         Platform::ThisDevice().OpenAddress(MyAdsClass[index]._link);

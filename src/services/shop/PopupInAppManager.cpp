@@ -28,6 +28,8 @@
 namespace q7 {
 namespace {
 
+constexpr int kTextChecking = 509;
+
 constexpr std::string_view kLastVideoKey = "TimeWatchVideoLast";
 constexpr double kFreeGemCooldown = 300;
 
@@ -242,7 +244,7 @@ void PopupInAppManager::UpdateStarterCountdown() {
 }
 
 void PopupInAppManager::OnInAPP(const std::string& productID, bool showTip) {
-    if (showTip) MyTipView::ShowTips("Please wait to check! ...", 2);
+    if (showTip) MyTipView::ShowTips(GameText(kTextChecking), 2);
     ProfileManager::Instance()->BuyIAPItem(productID);
 }
 
