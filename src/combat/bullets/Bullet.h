@@ -129,13 +129,36 @@ public:
     void OnBulletMainShip4Running();
     void OnBulletMainShip5Running();
 
+private:
+    // What every frame reads comes first: with thousands of bullets in flight a frame is mostly waiting for memory.
+    StateMachine<Bullet> m_StateMachine{*this};
+    float maxScale = 1.1f;
+    float minScale = 1;
+    float pantingSpeed = 30;
+    float m_TargetX = 0;
+    bool IsUseTargetX = false;
+    bool m_HasEnded = false;
+
+public:
+    Ref<SpriteRenderer> m_Image;
     float m_Speed = 0;
-    float m_BaseSpeed = 0;
     float m_MaxSpeed = 0;
-    float m_BaseMaxSpeed = 0;
     float m_MinSpeed = 0;
-    float m_BaseMinSpeed = 0;
     float m_Accel = 0;
+    Vec3 m_Direction{0};
+    float m_Size = 1;
+    float m_LifeTime = 0;
+    float m_LifeTime2 = 0;
+    float m_MaxLifeTime2 = 0;
+    bool IsAffectByBorder = true;
+    bool IsRotate = false;
+    bool IsFollowCamera = false;
+    bool IsScaling = true;
+    bool IsPanting = true;
+
+    float m_BaseSpeed = 0;
+    float m_BaseMaxSpeed = 0;
+    float m_BaseMinSpeed = 0;
     float m_AccelTurn = 0;
     /// Degrees a second, or a blend factor a second, by motion.
     float m_RotateSpeed = 720;
@@ -144,20 +167,10 @@ public:
     int m_CriticalChance = 0;
     BulletType m_BulletType = BulletType::STRAIGHT;
     IngameType m_TargetType = IngameType::ALLIANCE;
-    Vec3 m_Direction{0};
     int m_Side = 0;
-    float m_Size = 1;
-    float m_LifeTime = 0;
-    float m_LifeTime2 = 0;
-    float m_MaxLifeTime2 = 0;
     /// Destroys the enemy bullets that it touches.
     bool IsClearBullet = false;
     bool IsDestroyImmediateByWall = false;
-    bool IsAffectByBorder = true;
-    bool IsRotate = false;
-    bool IsFollowCamera = false;
-    bool IsScaling = true;
-    bool IsPanting = true;
     bool IsShakeCam = false;
     bool IsAoeExplode = false;
     bool IsBulletMainShip5 = false;
@@ -165,7 +178,6 @@ public:
     float _TimeFollowStart = 0;
     float _TimeFollowEnd = 0;
     float _timerun = 0;
-    Ref<SpriteRenderer> m_Image;
     Ref<Collider> m_Collider;
     std::shared_ptr<BulletInfo> m_BulletInfo;
     std::string m_SpriteName;
@@ -198,22 +210,15 @@ private:
     void UpdateFacing();
     void FindNewTarget();
 
-    StateMachine<Bullet> m_StateMachine{*this};
     TemplateFlags m_TemplateFlags{};
-    bool m_HasEnded = false;
     Ref<ParticleSystem> m_ParticleSystem;
     Ref<Bullet12ColorController> m_Bullet12ColorController;
     std::shared_ptr<BuffInfo> m_BuffInfo;
     OnBrokenDelegate m_ExecuteCallback;
     Callback m_ImpactCallback;
-    float maxScale = 1.1f;
-    float minScale = 1;
-    float pantingSpeed = 30;
     int countRs = 0;  ///< Enemies pierced so far.
 
     // Straight and arc
-    float m_TargetX = 0;
-    bool IsUseTargetX = false;
     int m_ArcSide = 0;
     // Homing
     Ref<IngameObject> m_ChasingTarget;

@@ -17,6 +17,10 @@ void Collider::OnDisable() {
     ContactWorld::Get().Remove(*this);
 }
 
+void Collider::OnDestroy() {
+    ContactWorld::Get().Forget(*this);
+}
+
 void CircleCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
     fields("radius", radius);

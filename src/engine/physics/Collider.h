@@ -21,6 +21,7 @@ public:
     void Describe(Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     bool HasTag(std::string_view tag) const { return Self().HasTag(tag); }
     virtual ContactShape WorldShape() const = 0;

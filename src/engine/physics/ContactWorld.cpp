@@ -38,21 +38,29 @@ ContactWorld& ContactWorld::Get() {
 }
 
 void ContactWorld::Add(Collider& collider) {
-    if (m_FreeSlots.empty()) {
-        m_FreeSlots.push_back(static_cast<int>(m_Bodies.size()));
-        m_Bodies.emplace_back();
+    if (collider.m_Slot < 0) {
+        if (m_FreeSlots.empty()) {
+            m_FreeSlots.push_back(static_cast<int>(m_Bodies.size()));
+            m_Bodies.emplace_back();
+        }
+        collider.m_Slot = m_FreeSlots.back();
+        m_FreeSlots.pop_back();
     }
-    collider.m_Slot = m_FreeSlots.back();
-    m_FreeSlots.pop_back();
-    m_Bodies[collider.m_Slot] = {.collider = &collider, .serial = ++m_LastSerial};
+    m_Bodies[collider.m_Slot] = {.collider = &collider, .serial = ++m_LastSerial, .live = true};
     Join(collider.m_Slot);
 }
 
 void ContactWorld::Remove(Collider& collider) {
-    const int slot = std::exchange(collider.m_Slot, -1);
-    Leave(slot);
-    m_Bodies[slot] = {};
-    m_FreeSlots.push_back(slot);
+    if (collider.m_Slot < 0 || !m_Bodies[collider.m_Slot].live) return;
+    Leave(collider.m_Slot);
+    m_Bodies[collider.m_Slot] = {.collider = &collider};
+}
+
+void ContactWorld::Forget(Collider& collider) {
+    if (collider.m_Slot < 0) return;
+    Remove(collider);
+    m_Bodies[collider.m_Slot] = {};
+    m_FreeSlots.push_back(std::exchange(collider.m_Slot, -1));
 }
 
 void ContactWorld::Join(int slot) {
@@ -91,7 +99,7 @@ void ContactWorld::Step() {
 
 void ContactWorld::Measure() {
     for (Body& body : m_Bodies) {
-        if (!body.collider) continue;
+        if (!body.live) continue;
         if (body.layer != body.collider->Self().Layer()) {
             Leave(body.collider->m_Slot);
             Join(body.collider->m_Slot);
@@ -104,7 +112,7 @@ void ContactWorld::Measure() {
     std::array<int, kLayers> places{};
     for (int slot = 0; slot < static_cast<int>(m_Bodies.size()); ++slot) {
         Body& body = m_Bodies[slot];
-        if (!body.collider) continue;
+        if (!body.live) continue;
         body.placeInLayer = places[body.layer]++;
         m_Layers[body.layer].slots[body.placeInLayer] = slot;
     }

@@ -23,8 +23,10 @@ public:
     static void Step();
 
     void Add(Collider& collider);
-    /// Its contacts are forgotten without an exit.
+    /// Its contacts are forgotten without an exit. It keeps its slot for the next enabling.
     void Remove(Collider& collider);
+    /// Gives up the slot of a collider that is being destroyed.
+    void Forget(Collider& collider);
 
     /// Visits the live colliders on the mask's layers.
     template <class Visit>
@@ -38,9 +40,12 @@ public:
 private:
     static constexpr int kLayers = 32;
 
+    /// A collider keeps its slot while it lives, so that a pooled one is met in the same place of the walk each frame:
+    /// the slots then follow the order of allocation, which with thousands of bullets saves most of the memory waits.
     struct Body {
+        /// Set while the slot is held, live or not. Never read through while the body is not live.
         Collider* collider = nullptr;
-        /// Counts the enablings of all colliders, so a pooled one is a new body in each life. 0 for a free slot.
+        /// Counts the enablings of all colliders, so a pooled one is a new body in each life. 0 unless live.
         uint64_t serial = 0;
         ContactShape shape;
         Bounds bounds;
@@ -49,6 +54,7 @@ private:
         /// In its layer's tree, or -1.
         int proxy = -1;
         bool hearsStay = false;
+        bool live = false;
     };
     struct Layer {
         std::vector<int> slots;

@@ -149,27 +149,15 @@ private:
     /// -1 where the world scale mirrors, which reverses the turning of children.
     float Handedness() const;
 
-    std::string m_Name;
-    std::string m_Tag;
+    // What every frame reads comes first, so that a moving object costs two cache lines.
     SceneObject* m_Parent = nullptr;
-    std::vector<Ref<SceneObject>> m_Children;
-    std::vector<std::unique_ptr<Component>> m_Components;
     std::unique_ptr<RectTransform> m_Rect;
-
     Vec3 m_Position{0};
     Vec3 m_Scale{1};
     float m_Rotation = 0;
     /// Cosine and sine of the rotation.
     Vec2 m_Axis{1, 0};
-
     int m_Layer = 0;
-    /// -1 inherits.
-    int m_SortingLayer = -1;
-    int m_SortingOrder = 0;
-    float m_Flash = 0;
-    /// Where the world owns this.
-    size_t m_Slot = 0;
-    bool m_HasSortingOrder = false;
     bool m_HearsContactStay = false;
     bool m_ActiveSelf = true;
     bool m_Active = false;
@@ -177,6 +165,18 @@ private:
     bool m_Creating = false;
     bool m_Doomed = false;
     bool m_Persistent = false;
+    bool m_HasSortingOrder = false;
+
+    std::string m_Name;
+    std::string m_Tag;
+    std::vector<Ref<SceneObject>> m_Children;
+    std::vector<std::unique_ptr<Component>> m_Components;
+    /// -1 inherits.
+    int m_SortingLayer = -1;
+    int m_SortingOrder = 0;
+    float m_Flash = 0;
+    /// Where the world owns this.
+    size_t m_Slot = 0;
 };
 
 }  // namespace q7
