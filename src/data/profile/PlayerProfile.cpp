@@ -3,6 +3,7 @@
 #include "data/profile/PlayerProfile.h"
 
 #include "core/flow/GameManager.h"
+#include "data/GameText.h"
 #include "data/catalogue/GameData.h"
 #include "data/profile/ProfileManager.h"
 #include "engine/platform/Platform.h"
@@ -164,7 +165,8 @@ void PlayerProfile::SetMaxLife(int lives) {
 }
 
 std::string PlayerProfile::GetTimeToNextAdd() const {
-    return m_LifeRefill.GetTimeToNextAdd(MinutesSeconds, "Full");
+    constexpr int kFullText = 653;
+    return m_LifeRefill.GetTimeToNextAdd(MinutesSeconds, GameText(kFullText));
 }
 
 std::string PlayerProfile::GetTimeToNextFreeSpin() const {

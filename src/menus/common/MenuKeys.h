@@ -50,6 +50,10 @@ inline constexpr int kAttack = 297;
 inline constexpr int kPower = 298;
 inline constexpr int kUnlockFirst = 301;
 inline constexpr int kSoldOut = 305;
+inline constexpr int kMessage = 654;
+inline constexpr int kUnlockAtLevel = 655;
+inline constexpr int kNeedOneStar = 656;
+inline constexpr int kNoGiftCode = 658;
 
 }  // namespace MenuText
 

@@ -45,7 +45,7 @@ void PopupSettings::Setup() {
     UpdateModeButtons();
     UpdateLoginButton();
     m_ButtonGiftCode->interactable = false;
-    m_TextGiftCode->SetText("none");
+    m_TextGiftCode->SetText(GameText(MenuText::kNoGiftCode));
     ShowGiftCode(false);
 }
 

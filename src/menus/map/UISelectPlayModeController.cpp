@@ -80,7 +80,7 @@ void UISelectPlayModeController::OnChangeToPvPMode() {
 
 void UISelectPlayModeController::OnChangeBossEventMode() {
     if (Profile().GetLevelPass() < kBossEventAfter) {
-        ShowRefusal("Message", fmt::format("Unlock at level {}", kBossEventAfter), true);
+        ShowRefusal(GameText(MenuText::kMessage), FormatGameText(MenuText::kUnlockAtLevel, {kBossEventAfter}), true);
         return;
     }
     ShowPage(_ButtonBossEvent, _PanelBossEvent, PlayMode::PM_BOSS_EVENT);
@@ -101,7 +101,7 @@ void UISelectPlayModeController::ShowPage(Ref<Button> chosenTab, Ref<SceneObject
 
 void UISelectPlayModeController::OnModeSelect(int mode) {
     if (_modeMaxCurrent < mode) {
-        Warning("You must have one star least to play this mode");
+        Warning(GameText(MenuText::kNeedOneStar));
         return;
     }
     Profile().SetSelectedGameModeByLevel(Profile().m_SelectedLevel, static_cast<GameMode>(mode - 1));
