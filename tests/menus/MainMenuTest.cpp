@@ -1,3 +1,5 @@
+#include "data/catalogue/GameData.h"
+#include "engine/ui/Text.h"
 #include "menus/MenuTest.h"
 #include "menus/dialogs/MyRate.h"
 #include "menus/dialogs/PopupRateGame.h"
@@ -93,6 +95,18 @@ TEST_F(MainMenu, LevelsDifficultiesAndModesOpenWithProgress) {
     Tap({"DuelTab"});
     EXPECT_EQ(Profile().GetCurrentPlayMode(), PlayMode::PM_PVP);
     EXPECT_THAT(Popups(), ElementsAre(UIID::PVP_REGISTER_NAME));
+}
+
+TEST_F(MainMenu, ItsRefusalsSpeakThePlayersLanguage) {
+    EnterMenu();
+    Catalogue().LoadGameText(LANGUAGE_ID::RU);
+    const auto shown = [](std::string_view path) { return Object(path)->GetComponent<Text>()->GetText(); };
+    Wait(1);
+    EXPECT_EQ(shown("LifeCounter/Countdown"), "Полно");
+    Tap({"HardButton"});
+    EXPECT_EQ(shown("Warning/Message"), "НУЖНА ХОТЯ БЫ ОДНА ЗВЕЗДА ДЛЯ ЭТОГО РЕЖИМА");
+    Tap({"BossEventTab"});
+    EXPECT_EQ(shown("PopupMessage/Content/Body/Message"), "Откроется на уровне 20");
 }
 
 TEST_F(MainMenu, EveryButtonOpensItsScreenAndTheBackKeyClosesIt) {
