@@ -1,3 +1,4 @@
+#include "core/ui/MyTipView.h"
 #include "data/catalogue/GameData.h"
 #include "engine/ui/Text.h"
 #include "menus/MenuTest.h"
@@ -235,6 +236,18 @@ TEST_F(MainMenu, TheAdControllersRatingPromptShowsOnceAndOnlyOnline) {
     EXPECT_FALSE(offer());
     Back();
     EXPECT_EQ(Popups().size(), 1u) << "the back key is the menu's again";
+}
+
+TEST_F(MainMenu, TheThanksForARatingCanBeReadOverThePrompt) {
+    EnterMenu();
+    fakes.http->reachable = true;
+    const Ref<MyRate> prompt = MyRate::GetInstance();
+    prompt->Show();
+    prompt->ButtonClickedOK();
+    const Ref<MyTipView> thanks = Scenes::FindComponent<MyTipView>(true);
+    ASSERT_TRUE(thanks->Self().IsActive());
+    EXPECT_EQ(thanks->Self().GetComponentInChildren<Text>()->GetText(), "Thank for yout Rate on Store!");
+    EXPECT_GT(thanks->Self().SortingOrder(), prompt->Self().SortingOrder());
 }
 
 }  // namespace
