@@ -1,5 +1,7 @@
 // House ads, cross-promotion and the country lookup, against a real server.
 #include "core/flow/GameManager.h"
+#include "core/ui/MyTipView.h"
+#include "data/catalogue/GameData.h"
 #include "engine/platform/CurlHttpClient.h"
 #include "services/ServicesTest.h"
 #include "services/ads/AdsAll.h"
@@ -20,13 +22,15 @@ using testing::Not;
 /// Counts as online on a machine that has only loopback, and knows when everything has been answered.
 class LoopbackClient : public CurlHttpClient {
 public:
-    bool IsReachable() const override { return true; }
+    bool IsReachable() const override { return reachable; }
     std::shared_ptr<const HttpRequest> Get(std::string_view address) override {
         return m_Requests.emplace_back(CurlHttpClient::Get(address));
     }
     bool IsIdle() const {
         return std::ranges::all_of(m_Requests, [](const auto& request) { return request->isDone; });
     }
+
+    bool reachable = true;
 
 private:
     std::vector<std::shared_ptr<const HttpRequest>> m_Requests;
@@ -106,6 +110,20 @@ TEST_F(RemoteContent, AHouseAdFillsAnEmptySlotAtTheListsPace) {
     AdsAll::Instance()->ShowInterstitial();
     Play("tap AdBody\nwait 0.2");
     EXPECT_THAT(fakes.device->opened, ElementsAre("https://a.test"));
+}
+
+TEST_F(RemoteContent, TheHouseAdAndItsTipsSpeakThePlayersLanguage) {
+    Catalogue().LoadGameText(LANGUAGE_ID::FR);
+    LoadHouseList(Record("a", "https://a.test", 0, picture));
+    AdsAll::Instance()->ShowInterstitial();
+    EXPECT_THAT(Texts(InterMyAds::GetInstance()), Contains("Chargement..."));
+    Play("wait 1.1");
+    EXPECT_THAT(Texts(InterMyAds::GetInstance()), Contains("Touchez pour continuer"));
+    Play("tap CloseAd\nwait 0.2");
+
+    client->reachable = false;
+    Play("tap BannerSlot");
+    EXPECT_THAT(Texts(Scenes::FindComponent<MyTipView>()), ElementsAre("Connectez-vous à un réseau !"));
 }
 
 TEST_F(RemoteContent, TheBannerRotatesPastInstalledApplications) {

@@ -10,6 +10,7 @@
 #include "services/Downloads.h"
 #include "services/Widgets.h"
 #include "services/ads/AdsAll.h"
+#include "services/ads/PackageUtils.h"
 
 namespace q7 {
 namespace {
@@ -104,7 +105,7 @@ Routine MyAds::LoadImage(int index) {
 
     ClassMyAds& record = MyAdsClass[index];
     if (record.isAppInstall.has_value()) co_return;
-    record.isAppInstall = Platform::ThisDevice().IsAppInstalled(record._PackName);
+    record.isAppInstall = PackageUtils::CheckInstalled(record._PackName);
     if (*record.isAppInstall) Platform::Analytics().LogEvent("Myads", "CheckMyAds", "OK" + record._dbName);
 }
 
@@ -180,7 +181,7 @@ void MyAds::Click(int index, std::string_view parameter) {
 void MyAds::CheckAppInstall(int index) {
     if (index < 0 || index >= Count()) return;
     ClassMyAds& record = MyAdsClass[index];
-    if (!Platform::ThisDevice().IsAppInstalled(record._PackName)) return;
+    if (!PackageUtils::CheckInstalled(record._PackName)) return;
     record.SaveState(1);
     Platform::ThisDevice().LaunchApp(record._PackName);
 }
