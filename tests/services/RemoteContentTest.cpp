@@ -135,6 +135,25 @@ TEST_F(RemoteContent, TheBannerRotatesPastInstalledApplications) {
     EXPECT_THAT(fakes.device->opened, ElementsAre("https://c.test", "https://a.test"));
 }
 
+TEST_F(RemoteContent, TheHouseListLaunchesWhatIsInstalledAndOffersTheRest) {
+    fakes.device->installed = {"maker.b"};
+    LoadHouseList(Record("a", "https://a.test", 60, picture) + Record("b", "https://b.test", 35, picture));
+    MyAds::GetInstance()->ShowListGame();
+    Play("wait 0.5");
+    const Ref<SceneObject> list = Scenes::Find("ListGame");
+    EXPECT_THAT(Texts(list->Find("Content/List")), ElementsAre("Game a", "About", "Game b", "About"));
+    EXPECT_TRUE(list->Find("Content/List/Items")->Child(0)->Child(0)->GetComponent<Image>()->sprite);
+
+    Tap(list, "Content/List/Items/1");
+    Tap(list, "Content/List/Items/0");
+    EXPECT_THAT(fakes.device->launched, ElementsAre("maker.b"));
+    EXPECT_THAT(fakes.device->opened, ElementsAre("https://a.test"));
+    EXPECT_EQ(Platform::Settings().GetInt("b"), 1);
+    EXPECT_EQ(Platform::Settings().GetInt("a"), 0);
+    Tap(list, "Content/Close");
+    EXPECT_FALSE(list->IsActive());
+}
+
 TEST_F(RemoteContent, AHostileHouseListReachesNeitherSettingsNorLocalFiles) {
     fakes.device->installed = {"maker.key_god_mode", "maker.RemoveAds1", "maker.fine"};
     const auto& records =
