@@ -1,5 +1,7 @@
 // House ads, cross-promotion and the country lookup, against a real server.
 #include "core/flow/GameManager.h"
+#include "core/ui/MyTipView.h"
+#include "data/catalogue/GameData.h"
 #include "engine/platform/CurlHttpClient.h"
 #include "services/ServicesTest.h"
 #include "services/ads/AdsAll.h"
@@ -20,13 +22,15 @@ using testing::Not;
 /// Counts as online on a machine that has only loopback, and knows when everything has been answered.
 class LoopbackClient : public CurlHttpClient {
 public:
-    bool IsReachable() const override { return true; }
+    bool IsReachable() const override { return reachable; }
     std::shared_ptr<const HttpRequest> Get(std::string_view address) override {
         return m_Requests.emplace_back(CurlHttpClient::Get(address));
     }
     bool IsIdle() const {
         return std::ranges::all_of(m_Requests, [](const auto& request) { return request->isDone; });
     }
+
+    bool reachable = true;
 
 private:
     std::vector<std::shared_ptr<const HttpRequest>> m_Requests;
@@ -108,6 +112,20 @@ TEST_F(RemoteContent, AHouseAdFillsAnEmptySlotAtTheListsPace) {
     EXPECT_THAT(fakes.device->opened, ElementsAre("https://a.test"));
 }
 
+TEST_F(RemoteContent, TheHouseAdAndItsTipsSpeakThePlayersLanguage) {
+    Catalogue().LoadGameText(LANGUAGE_ID::FR);
+    LoadHouseList(Record("a", "https://a.test", 0, picture));
+    AdsAll::Instance()->ShowInterstitial();
+    EXPECT_THAT(Texts(InterMyAds::GetInstance()), Contains("Chargement..."));
+    Play("wait 1.1");
+    EXPECT_THAT(Texts(InterMyAds::GetInstance()), Contains("Touchez pour continuer"));
+    Play("tap CloseAd\nwait 0.2");
+
+    client->reachable = false;
+    Play("tap BannerSlot");
+    EXPECT_THAT(Texts(Scenes::FindComponent<MyTipView>()), ElementsAre("Connectez-vous à un réseau !"));
+}
+
 TEST_F(RemoteContent, TheBannerRotatesPastInstalledApplications) {
     fakes.device->installed = {"maker.b"};
     LoadHouseList(Record("a", "https://a.test", 60, picture) + Record("b", "https://b.test", 35, picture) +
@@ -115,6 +133,25 @@ TEST_F(RemoteContent, TheBannerRotatesPastInstalledApplications) {
     EXPECT_THAT(fakes.analytics->events, Contains("Myads CheckMyAds=OKb"));
     Play("wait 11\ntap BannerSlot\nwait 15\ntap BannerSlot\nwait 0.1");
     EXPECT_THAT(fakes.device->opened, ElementsAre("https://c.test", "https://a.test"));
+}
+
+TEST_F(RemoteContent, TheHouseListLaunchesWhatIsInstalledAndOffersTheRest) {
+    fakes.device->installed = {"maker.b"};
+    LoadHouseList(Record("a", "https://a.test", 60, picture) + Record("b", "https://b.test", 35, picture));
+    MyAds::GetInstance()->ShowListGame();
+    Play("wait 0.5");
+    const Ref<SceneObject> list = Scenes::Find("ListGame");
+    EXPECT_THAT(Texts(list->Find("Content/List")), ElementsAre("Game a", "About", "Game b", "About"));
+    EXPECT_TRUE(list->Find("Content/List/Items")->Child(0)->Child(0)->GetComponent<Image>()->sprite);
+
+    Tap(list, "Content/List/Items/1");
+    Tap(list, "Content/List/Items/0");
+    EXPECT_THAT(fakes.device->launched, ElementsAre("maker.b"));
+    EXPECT_THAT(fakes.device->opened, ElementsAre("https://a.test"));
+    EXPECT_EQ(Platform::Settings().GetInt("b"), 1);
+    EXPECT_EQ(Platform::Settings().GetInt("a"), 0);
+    Tap(list, "Content/Close");
+    EXPECT_FALSE(list->IsActive());
 }
 
 TEST_F(RemoteContent, AHostileHouseListReachesNeitherSettingsNorLocalFiles) {

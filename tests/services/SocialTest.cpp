@@ -1,3 +1,4 @@
+#include "data/catalogue/GameData.h"
 #include "data/profile/ProfileManager.h"
 #include "services/ServicesTest.h"
 #include "services/social/FlagManager.h"
@@ -11,6 +12,7 @@
 namespace q7 {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -41,6 +43,15 @@ TEST_F(Social, TheStarBoardSortsFiltersAndForgetsItsRows) {
     Tap(board, "Close");
     EXPECT_FALSE(IsOpen(UIID::GAME_RANKING_BOARD));
     EXPECT_THAT(board->Self().Find("GlobalPage/Rows")->Children(), IsEmpty());
+}
+
+TEST_F(Social, TheOwnRowAndTheCountrySpeakThePlayersLanguage) {
+    BootToMenu();
+    Catalogue().LoadGameText(LANGUAGE_ID::FR);
+    const auto board = Open<PopupGameRankingBoard>(UIID::GAME_RANKING_BOARD);
+    EXPECT_THAT(Texts(board->Self().Find("MyRow")), ElementsAre("...", "Connectez-vous à Facebook", "Sans fin 0", "0"));
+    Tap(board, "CurrentTab");
+    EXPECT_THAT(Texts(board->Self().Find("CurrentPage")), Contains("inconnu"));
 }
 
 TEST_F(Social, TheDuelBoardCopesWithOddEntries) {

@@ -1,12 +1,14 @@
 #include "services/ads/InterMyAds.h"
 
 #include "core/framework/EventManager.h"
+#include "data/GameText.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "services/ServiceText.h"
 #include "services/ads/AdsAll.h"
 #include "services/ads/MyAds.h"
 
@@ -45,7 +47,7 @@ void InterMyAds::OnFrame() {
         _timeClose -= Time::UnscaledDelta();
     } else if (!_isOkToClose) {
         _isOkToClose = true;
-        _BtClose->SetText("Touch To Continue");
+        _BtClose->SetText(GameText(ServiceText::kTouchToContinue));
     }
 }
 
@@ -65,7 +67,7 @@ bool InterMyAds::ShowInterstitial() {
     _iConGame->sprite = record.image;
     _name->SetText(record._Name);
     _des->SetText("");
-    _BtClose->SetText("Loading...");
+    _BtClose->SetText(GameText(ServiceText::kLoading));
     if (AdsAll::AreInterstitialsRemoved()) {
         _removeAds->SetActive(false);
         _popUpAds->Rect().SetAnchoredPosition({0, 100});

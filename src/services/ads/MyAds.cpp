@@ -5,11 +5,13 @@
 #include "engine/base/Strings.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Fields.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "services/Downloads.h"
 #include "services/Widgets.h"
 #include "services/ads/AdsAll.h"
+#include "services/ads/PackageUtils.h"
 
 namespace q7 {
 namespace {
@@ -32,8 +34,12 @@ Ref<MyAds> MyAds::GetInstance() {
 void MyAds::Describe(Fields& fields) {
     fields("_WERE_APP_APPEAR", _WERE_APP_APPEAR);
     fields("_warning", _warning);
+    fields("_ListGame", _ListGame);
+    fields("m_ListContent", m_ListContent);
+    fields("m_ListItem", m_ListItem);
     fields.Method("ClickMyads", this, &MyAds::ClickMyads);
     fields.Method("ClickMyadsBanner", this, &MyAds::ClickMyadsBanner);
+    fields.Method("HideListGame", this, &MyAds::HideListGame);
 }
 
 void MyAds::OnCreate() {
@@ -83,6 +89,7 @@ Routine MyAds::LoadList() {
         Start(LoadImage(Count() - 1));
         co_await WaitFrame();
     }
+    FillListGame();
     IsFinishInitAdsFirstinit = true;
 }
 
@@ -97,6 +104,8 @@ Routine MyAds::LoadImage(int index) {
         if (!image) return;
         MyAdsClass[index].image = image;
         for (int slot = 0; index == 0 && slot < kSlotCount; ++slot) SetSlotImage(slot, image);
+        if (index < static_cast<int>(m_ListRows.size()))
+            m_ListRows[index]->Child(0)->GetComponent<Image>()->sprite = image;
     };
     auto download = DownloadSprite(MyAdsClass[index]._LinkImage, {this, keep});
     co_await download;
@@ -104,7 +113,7 @@ Routine MyAds::LoadImage(int index) {
 
     ClassMyAds& record = MyAdsClass[index];
     if (record.isAppInstall.has_value()) co_return;
-    record.isAppInstall = Platform::ThisDevice().IsAppInstalled(record._PackName);
+    record.isAppInstall = PackageUtils::CheckInstalled(record._PackName);
     if (*record.isAppInstall) Platform::Analytics().LogEvent("Myads", "CheckMyAds", "OK" + record._dbName);
 }
 
@@ -177,10 +186,35 @@ void MyAds::Click(int index, std::string_view parameter) {
     }
 }
 
+void MyAds::FillListGame() {
+    DestroyChildren(m_ListContent);
+    m_ListRows.clear();
+    for (int i = 0; i < Count(); ++i) {
+        const ClassMyAds& record = MyAdsClass[i];
+        const Ref<SceneObject> row = m_ListRows.emplace_back(m_ListItem.Instantiate(m_ListContent));
+        row->SetName(std::to_string(i));
+        if (record.image) row->Child(0)->GetComponent<Image>()->sprite = record.image;
+        ChildLabel(row, 1).SetText(record._Name);
+        ChildLabel(row, 2).SetText(record._des);
+        row->GetComponent<Button>()->clicked.Add({this, [this, i] { ClickListGame(i); }});
+    }
+}
+
+void MyAds::ClickListGame(int index) {
+    if (index >= Count()) return;
+    if (PackageUtils::CheckInstalled(MyAdsClass[index]._PackName)) {
+        CheckAppInstall(index);
+    } else if (!Platform::Http().IsReachable()) {
+        MyTipView::ShowTips(GameText(kTextConnect), 2);
+    } else {
+        Platform::ThisDevice().OpenAddress(MyAdsClass[index]._link);
+    }
+}
+
 void MyAds::CheckAppInstall(int index) {
     if (index < 0 || index >= Count()) return;
     ClassMyAds& record = MyAdsClass[index];
-    if (!Platform::ThisDevice().IsAppInstalled(record._PackName)) return;
+    if (!PackageUtils::CheckInstalled(record._PackName)) return;
     record.SaveState(1);
     Platform::ThisDevice().LaunchApp(record._PackName);
 }

@@ -2,7 +2,7 @@
 /// installed through three square slots and a banner slot.
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
 #include "services/ads/ClassMyAds.h"
 
 namespace q7 {
@@ -39,6 +39,10 @@ public:
     void ClickMyads() { Click(_indexAds, "CLickSquare"); }
     void ClickMyadsBanner() { Click(idadsbanner, "CLickBanner"); }
 
+    /// The panel of all promoted applications, installed or not. It is filled with each list; no game path opens it.
+    void ShowListGame() { _ListGame->SetActive(true); }
+    void HideListGame() { _ListGame->SetActive(false); }
+
 private:
     Routine LoadList();
     Routine LoadImage(int index);
@@ -49,11 +53,18 @@ private:
     void SetSlotImage(int slot, const Sprite& image);
     void SetSlotVisible(int slot, bool visible);
     void Click(int index, std::string_view parameter);
+    void FillListGame();
+    /// Launches an installed application, and shows the store page of any other.
+    void ClickListGame(int index);
     int Count() const { return static_cast<int>(MyAdsClass.size()); }
 
     /// Each has its image as child 0 and its title as child 1.
     std::array<Ref<SceneObject>, kSlotCount> _WERE_APP_APPEAR;
     Ref<SceneObject> _warning;
+    Ref<SceneObject> _ListGame, m_ListContent;
+    Template m_ListItem;
+    /// A row for each record, in order, with its picture as child 0.
+    std::vector<Ref<SceneObject>> m_ListRows;
 
     std::vector<ClassMyAds> MyAdsClass;
     /// The records in the square slots and in the banner slot.

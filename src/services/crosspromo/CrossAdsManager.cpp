@@ -2,6 +2,7 @@
 
 #include "engine/platform/Platform.h"
 #include "services/Downloads.h"
+#include "services/ads/PackageUtils.h"
 #include "services/crosspromo/AdListManager.h"
 #include "services/crosspromo/FloatAdManager.h"
 
@@ -30,7 +31,7 @@ void CrossAdsManager::PreloadTextures() {
         return;
     }
     for (const AdsItem& item : config->adsList) {
-        if (Platform::ThisDevice().IsAppInstalled(item.PackageId())) continue;
+        if (PackageUtils::CheckInstalled(item.PackageId())) continue;
         const auto keep = [this, index = cachedAdList.size()](const Sprite& icon) {
             cachedAdList[index].texture = icon;
         };

@@ -1,11 +1,13 @@
 #include "services/social/PopupGameRankingBoard.h"
 
 #include "core/flow/GameManager.h"
+#include "data/GameText.h"
 #include "data/profile/PlayerProfile.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "services/ServiceText.h"
 #include "services/social/FlagManager.h"
 #include "services/social/RankingRows.h"
 
@@ -37,7 +39,8 @@ void PopupGameRankingBoard::OnEnable() {
 
 void PopupGameRankingBoard::OnFirstFrame() {
     RankingBoard::OnFirstFrame();
-    m_NationName->SetText(FlagManager::Instance()->GetMyContryName());
+    const std::string& country = FlagManager::Instance()->GetMyContryName();
+    m_NationName->SetText(country == kUnknownCountry ? GameText(ServiceText::kUnknownCountry) : country);
     m_NationFlag->sprite = FlagManager::Instance()->GetMyContryFlag();
 }
 
@@ -65,9 +68,12 @@ void PopupGameRankingBoard::Deliver(const Tab& tab, Delivery users) {
 
 void PopupGameRankingBoard::LoadMyInfo() {
     const PlayerProfile& profile = Profile();
-    m_MyInfo->SetPlayerRankingInfo(
-        FlagManager::Instance()->GetMyContryFlag(), "...", Platform::Settings().GetString("PlayerName", kAnonymous),
-        std::to_string(profile.GetTotalStar()), std::to_string(profile.m_EndlessHighestScores));
+    // A player who has no name yet is told, in their language, what would give them one.
+    const std::string name = Platform::Settings().GetString("PlayerName", kAnonymous);
+    m_MyInfo->SetPlayerRankingInfo(FlagManager::Instance()->GetMyContryFlag(), "...",
+                                   name == kAnonymous ? GameText(ServiceText::kLoginFacebook) : name,
+                                   std::to_string(profile.GetTotalStar()),
+                                   std::to_string(profile.m_EndlessHighestScores));
     if (profile.m_FacebookID != kNoId)
         GameManager::Instance()->GetProfilePictureById(profile.m_FacebookID, m_MyInfo->Avatar);
 }

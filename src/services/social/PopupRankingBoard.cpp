@@ -1,8 +1,10 @@
 #include "services/social/PopupRankingBoard.h"
 
+#include "data/GameText.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Text.h"
+#include "services/ServiceText.h"
 #include "services/social/RankingRows.h"
 
 namespace q7 {
@@ -41,7 +43,7 @@ Sprite PopupRankingBoard::RankIconOf(const PvPRankUserJson& user) const {
 }
 
 void PopupRankingBoard::ShowOwnRank(int rank) {
-    if (rank != -1) m_MyRank->SetText(fmt::format("Top {}", rank));
+    if (rank != -1) m_MyRank->SetText(fmt::format("{} {}", GameText(ServiceText::kTop), rank));
 }
 
 }  // namespace q7

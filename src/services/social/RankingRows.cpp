@@ -1,8 +1,10 @@
 #include "services/social/RankingRows.h"
 
+#include "data/GameText.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "services/ServiceText.h"
 
 namespace q7 {
 
@@ -41,7 +43,7 @@ void GameRankingPlayerItem::SetPlayerRankingInfo(const Sprite& flag, const std::
                                                  std::string_view stars, const std::string& endless) {
     ShowPlayer(rank, name);
     if (flag) Icon->sprite = flag;
-    StarCollected->SetText("Endless " + endless);
+    StarCollected->SetText(GameText(ServiceText::kEndless) + " " + endless);
     BestEndlessArchived->SetText(stars);
 }
 
@@ -56,7 +58,7 @@ void RankingPlayerItem::SetPlayerRankingInfo(const Sprite& icon, const std::stri
                                              const std::string& winRate, std::string_view points) {
     RankBackground->SetEnabled(ShowPlayer(rank, name));
     RankIcon->sprite = icon;
-    WinRate->SetText("WIN RATE " + winRate.substr(0, 4) + " %");
+    WinRate->SetText(GameText(ServiceText::kWinRate) + " " + winRate.substr(0, 4) + " %");
     PvPPoint->SetText(points);
 }
 
