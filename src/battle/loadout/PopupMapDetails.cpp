@@ -170,7 +170,7 @@ void PopupMapDetails::ShowModePanels() {
             ShowFirst(m_Missions, 0);
             break;
         case PlayMode::PM_ENDLESS: m_LabelTitle->SetText(ToUpper(GameText(BattleText::kEndless))); break;
-        case PlayMode::PM_BOSS_EVENT: m_LabelTitle->SetText("Boss Event Campaign"); break;
+        case PlayMode::PM_BOSS_EVENT: m_LabelTitle->SetText(GameText(BattleText::kBossEventTitle)); break;
         default: return;
     }
     m_PanelBossModeMission->SetActive(mode == PlayMode::PM_BOSS_EVENT);

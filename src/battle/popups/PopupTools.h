@@ -37,6 +37,7 @@ inline constexpr int kGold = 236;
 inline constexpr int kDuel = 238;
 inline constexpr int kTrial = 299;
 inline constexpr int kDifficultyLocked = 300;
+inline constexpr int kBossEventTitle = 546;
 
 }  // namespace BattleText
 
