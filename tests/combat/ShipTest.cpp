@@ -300,6 +300,22 @@ TEST_F(ShipTest, WingmenGetTheirCardOnceAndMayLeaveWhileTheirBulletsFly) {
     EXPECT_THAT(target->hits, testing::IsEmpty());
 }
 
+TEST_F(ShipTest, TheLancersBeamSparksWhereItStrikes) {
+    Launch(1, 5);
+    const Ref<Target> target = AddTarget(Center() + 5.0f * kUp, 2);
+    const Ref<SceneObject> wingman = Scenes::Find("Sub 0");
+    ASSERT_TRUE(WaitUntil([&] { return wingman->Find("Laser")->IsActive(); }, 4));
+    Step(2);
+    const Ref<SceneObject> impact = wingman->Find("Impact");
+    ASSERT_TRUE(impact->IsActive());
+    EXPECT_GT(impact->Position().y, wingman->Position().y);
+    EXPECT_LT(impact->Position().y, target->Position().y) << "on the near side of the target";
+
+    target->Self().SetActive(false);
+    Step(2);
+    EXPECT_FALSE(impact->IsActive()) << "nothing in the way";
+}
+
 TEST_F(ShipTest, HealingEndsTheDangerTimeButRaisesNoDead) {
     Launch();
     int warnings = 0;
