@@ -3,6 +3,7 @@
 #include "battle/items/PartItem.h"
 #include "battle/spawners/EnemyOrder.h"
 #include "combat/CombatTest.h"
+#include "combat/beams/LaserController.h"
 #include "combat/patterns/MainShipPatterns.h"
 #include "combat/pets/Pet.h"
 #include "combat/ship/CorePart.h"
@@ -14,6 +15,8 @@
 #include "enemies/Enemy.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace q7 {
 namespace {
@@ -165,6 +168,32 @@ TEST_F(ShipTest, APartItemSwapsItsPartAndTheProfilesChoice) {
     EXPECT_TRUE(Ship().m_CorePart->IsBlocking()) << "a new core fires at once";
 }
 
+TEST_F(ShipTest, ScriptedSkillsAndBoostersGoThroughThePickUp) {
+    Play("give skill 1 5");
+    EXPECT_EQ(Profile().GetSkillByID(1)->level, 5);
+    Launch();
+    Play("drop super\nwait 0.2");
+    EXPECT_EQ(Ship().GetCurrentBooster(), 7);
+    const Ref<SceneObject> wings = Ship().Self().Find("Wing_1");
+    ASSERT_TRUE(wings);
+    EXPECT_TRUE(wings->IsActive());
+    Play("drop booster\nwait 0.2");
+    EXPECT_EQ(Ship().GetPreviousBooster(), 1) << "a booster in super mode raises the kept level";
+}
+
+TEST_F(ShipTest, TheBeamIsDrawnInTheColourOfItsGlowAtEveryLevel) {
+    // Beyond the fifth milestone the colour starts again at the first.
+    for (const auto& [level, texture] : {std::pair{1, "laser_1"}, {40, "laser_5"}, {60, "laser_1"}}) {
+        Launch(3, 1, 1, level);
+        const LaserController& beam = *Weapon().Self().Find("Beam")->GetComponent<LaserController>();
+        EXPECT_EQ(beam.m_LineRenderer->sprite.Name(), texture) << "level " << level;
+        const Ref<SceneObject> glow = beam.m_LaserHitPoints.front()->Self().Find("Glow");
+        EXPECT_EQ(glow->GetComponent<ParticleSystem>()->color,
+                  GameData::GetBulletColor(Ship().GetCurrentPartMilestone(PartType::MAIN)))
+            << "level " << level;
+    }
+}
+
 TEST_F(ShipTest, BoostersSuperModeAndHits) {
     Launch();
     const int power = Ship().GetBaseDamage();
@@ -269,6 +298,22 @@ TEST_F(ShipTest, WingmenGetTheirCardOnceAndMayLeaveWhileTheirBulletsFly) {
     target->hits.clear();
     Step(10);
     EXPECT_THAT(target->hits, testing::IsEmpty());
+}
+
+TEST_F(ShipTest, TheLancersBeamSparksWhereItStrikes) {
+    Launch(1, 5);
+    const Ref<Target> target = AddTarget(Center() + 5.0f * kUp, 2);
+    const Ref<SceneObject> wingman = Scenes::Find("Sub 0");
+    ASSERT_TRUE(WaitUntil([&] { return wingman->Find("Laser")->IsActive(); }, 4));
+    Step(2);
+    const Ref<SceneObject> impact = wingman->Find("Impact");
+    ASSERT_TRUE(impact->IsActive());
+    EXPECT_GT(impact->Position().y, wingman->Position().y);
+    EXPECT_LT(impact->Position().y, target->Position().y) << "on the near side of the target";
+
+    target->Self().SetActive(false);
+    Step(2);
+    EXPECT_FALSE(impact->IsActive()) << "nothing in the way";
 }
 
 TEST_F(ShipTest, HealingEndsTheDangerTimeButRaisesNoDead) {

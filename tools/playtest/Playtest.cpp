@@ -152,6 +152,7 @@ void Playtest::Execute(Arguments& line) {
         {"mode", [&] { StartMode(line); }},
         {"loadout", [&] { SetLoadout(line); }},
         {"give", [&] { Give(line); }},
+        {"drop", [&] { Drop(line); }},
         {"open", [&] { Open(line); }},
     };
     const auto command = commands.find(line.Word());

@@ -70,6 +70,8 @@ private:
     void EnterPlayScene(const std::string& scene);
     void SetLoadout(Arguments& line);
     static void Give(Arguments& line);
+    static void GiveSkill(Arguments& line);
+    static void Drop(Arguments& line);
     void Open(Arguments& line);
 
     std::unique_ptr<Window> m_Window;

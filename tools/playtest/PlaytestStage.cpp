@@ -1,11 +1,15 @@
 /// The commands that set the stage directly, and the report of the game's state.
 #include <nlohmann/json.hpp>
 
+#include "battle/items/ItemType.h"
 #include "combat/ship/Fighter.h"
 #include "core/entities/IngameEntityManager.h"
 #include "core/flow/GameManager.h"
 #include "core/framework/EventManager.h"
 #include "core/ui/GUIManager.h"
+#include "data/catalogue/GameData.h"
+#include "data/catalogue/SkillInfo.h"
+#include "data/profile/PlayerProfile.h"
 #include "data/profile/ProfileManager.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/Arguments.h"
@@ -145,9 +149,30 @@ void Playtest::SetLoadout(Arguments& line) {
 
 void Playtest::Give(Arguments& line) {
     const std::string currency = line.Word();
-    if (currency != "gold" && currency != "gems") throw std::runtime_error("expected gold or gems");
+    if (currency == "skill") return GiveSkill(line);
+    if (currency != "gold" && currency != "gems") throw std::runtime_error("expected gold, gems or skill");
     currency == "gold" ? Profile().AddGold(line.Whole()) : Profile().AddDiamond(line.Whole());
     EventManager::TriggerEvent(currency == "gold" ? "UpdateGold" : "UpdateDiamond");
+}
+
+void Playtest::GiveSkill(Arguments& line) {
+    const int id = line.Whole();
+    const int level = line.Left() > 0 ? line.Whole() : 1;
+    if (!Catalogue().GetSkillInfo(id)) throw std::runtime_error(fmt::format("there is no skill {}", id));
+    if (level < 1 || level > SkillInfo::kMaxLevel)
+        throw std::runtime_error(fmt::format("no skill has level {}", level));
+    Profile().UnlockSkill(id);
+    while (Profile().GetSkillByID(id)->level < level) Profile().LevelUpSkill(id);
+}
+
+/// A booster appears where the ship is, as one from a wreck would, and is caught at once.
+void Playtest::Drop(Arguments& line) {
+    const std::string what = line.Word();
+    if (what != "booster" && what != "super") throw std::runtime_error("expected booster or super");
+    const Ref<GameManager> game = GameManager::Instance();
+    const Ref<Fighter> ship = game ? game->GetFighter() : nullptr;
+    if (!ship) throw std::runtime_error("there is no ship");
+    game->ForceDrop(ship->Position(), what == "super" ? ItemType::SUPER_BOOSTER : ItemType::POWER_BOOSTER);
 }
 
 void Playtest::Open(Arguments& line) {

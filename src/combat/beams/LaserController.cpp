@@ -13,7 +13,6 @@
 namespace q7 {
 namespace {
 
-constexpr int kLastTexture = 5;
 /// Repeats of the texture a second.
 constexpr float kFlowSpeed = 8;
 
@@ -34,8 +33,9 @@ void LaserAnim::OnFrame() {
 void LaserAnim::SetupTextures() {
     const Ref<Fighter> ship = GameManager::Instance()->GetFighter();
     if (!ship) return;
-    const int milestone = std::min(ship->GetCurrentPartMilestone(PartType::MAIN), kLastTexture);
-    SetTexture(SpriteManager::Instance()->GetLaserTextureByName("laser_" + std::to_string(milestone)));
+    // One texture for each bullet colour, so that the beam matches its glow at every level.
+    const int texture = GameData::GetBulletColorIndex(ship->GetCurrentPartMilestone(PartType::MAIN));
+    SetTexture(SpriteManager::Instance()->GetLaserTextureByName("laser_" + std::to_string(texture)));
 }
 
 void LaserAnim::SetTexture(Sprite texture) {

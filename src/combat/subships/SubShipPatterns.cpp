@@ -116,6 +116,7 @@ void SPSubShipShoot5::Describe(Fields& fields) {
     fields("Laser", Laser);
     fields("StartPoint", StartPoint);
     fields("laserWidth", laserWidth);
+    fields("m_Impact", m_Impact);
 }
 
 void SPSubShipShoot5::OnFirstFrame() {
@@ -147,6 +148,7 @@ Routine SPSubShipShoot5::Beam() {
 
 void SPSubShipShoot5::SwitchLaser(bool on) {
     IsLaserFire = on;
+    if (!on) ShowImpact(nullptr);
     if (!Laser) return;
     Laser->SetActive(on);
     Laser->SetWidth(on ? laserWidth : 0);
@@ -159,11 +161,21 @@ void SPSubShipShoot5::OnFrame() {
     Laser->SetPoint(1, kUp * std::max(TopTransform->Position().y - start.y, 0.0f));
     if (IsGamePaused()) return;
     Physics::RaycastAll(start, kUp, kRange, m_LaserMaskLayer, m_Hits);
+    const RayHit* nearest = nullptr;
     for (const RayHit& hit : m_Hits) {
-        if (const Ref<Character> character = hit.collider->GetComponent<Character>())
-            character->OnHit(damage, hit.point);
-        if (const Ref<MainPart> part = hit.collider->GetComponent<MainPart>()) part->OnHit(damage, hit.point);
+        const Ref<Character> character = hit.collider->GetComponent<Character>();
+        const Ref<MainPart> part = hit.collider->GetComponent<MainPart>();
+        if (character) character->OnHit(damage, hit.point);
+        if (part) part->OnHit(damage, hit.point);
+        if ((character || part) && (!nearest || hit.distance < nearest->distance)) nearest = &hit;
     }
+    ShowImpact(nearest);
+}
+
+void SPSubShipShoot5::ShowImpact(const RayHit* hit) {
+    if (!m_Impact) return;
+    m_Impact->SetActive(hit != nullptr);
+    if (hit) m_Impact->SetPosition(hit->point);
 }
 
 void SPLightningShoot::Shoot() {

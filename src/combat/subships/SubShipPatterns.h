@@ -80,9 +80,13 @@ private:
     Routine Beam();
     void FireComet();
     void SwitchLaser(bool on);
+    /// Puts the sparks where the beam meets the nearest thing it hurts, or hides them.
+    void ShowImpact(const RayHit* hit);
 
     int m_LaserMaskLayer = Physics::kAllLayers;
     Ref<LineRenderer> Laser;
+    /// Sparks that mark where the beam strikes.
+    Ref<SceneObject> m_Impact;
     Ref<SceneObject> StartPoint;
     Ref<SceneObject> TopTransform;
     bool IsLaserFire = false;

@@ -152,6 +152,8 @@ public:
 
     // Colours and offsets
     static Color GetBulletColor(int milestone);
+    /// Which of the six bullet colours a milestone takes; beyond them, the first milestone's.
+    static int GetBulletColorIndex(int milestone);
     Color GetExplosionColor(BulletExplosionColor color) const;
     static BulletExplosionColor GetPlayerExplosionColorType(int milestone);
     Color GetAuraItemColor(int id) const;    ///< From 1.

@@ -47,7 +47,11 @@ void GameData::LoadPartOffsets() {
 }
 
 Color GameData::GetBulletColor(int milestone) {
-    return kBulletColors[milestone >= 0 && milestone < std::ssize(kBulletColors) ? milestone : 1];
+    return kBulletColors[GetBulletColorIndex(milestone)];
+}
+
+int GameData::GetBulletColorIndex(int milestone) {
+    return milestone >= 0 && milestone < std::ssize(kBulletColors) ? milestone : 1;
 }
 
 Color GameData::GetExplosionColor(BulletExplosionColor color) const {
