@@ -69,6 +69,7 @@ TEST_F(Hud, TheDuelsWarningGoesWithTheGameAndTheCountDownRewinds) {
     Wait(1.5f);
     EXPECT_TRUE(Widget("CountDown/Two").IsActive());
     EXPECT_TRUE(Widget("DuelWarning").IsActive());
+    EXPECT_EQ(Widget("DuelWarning").GetComponent<Text>()->GetText(), "Opponent has 30s to beat you");
 
     Widget("CountDown").SetActive(false);
     Panel().OnWin();

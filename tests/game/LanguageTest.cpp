@@ -31,6 +31,7 @@ constexpr std::array kQuestTexts{191, 192, 193, 194, 195, 196, 197, 227, 228, 22
 constexpr std::array kBoosterTexts{41, 42, 43, 44, 166, 168};
 constexpr std::array kTutorialTexts{127, 128, 131, 132};
 constexpr std::array kTipTexts{507, 508, 509, 510, 511};
+constexpr std::array kDuelWarnings{590, 591};
 
 class Language : public MenuTest, public testing::WithParamInterface<int> {
 protected:
@@ -199,6 +200,7 @@ TEST_P(Language, FitsTheOffers) {
 TEST_P(Language, FitsTheBattle) {
     const auto end = [this](const std::string& name, const std::string& start, bool wins) {
         Look(name, start + "\nwait 5");
+        if (name == "PVP") ExpectRoomFor("DuelWarning", kDuelWarnings);
         Look(name + "Pause", "back");
         Back();
         if (wins) {

@@ -2,6 +2,7 @@
 
 #include "battle/hud/PanelIngame.h"
 #include "core/ui/GUIManager.h"
+#include "data/GameText.h"
 #include "data/profile/PlayerProfile.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/Image.h"
@@ -57,7 +58,7 @@ void UIPvPWarning::Describe(Fields& fields) {
 }
 
 void UIPvPWarning::Setup(bool isWin) {
-    m_TextWarning->SetText(isWin ? "Opponent has 30s to beat you" : "You has 30s to beat opponent");
+    m_TextWarning->SetText(GameText(isWin ? kOpponentHasTime : kYouHaveTime));
 }
 
 void UIWinText::Describe(Fields& fields) {

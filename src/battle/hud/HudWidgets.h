@@ -49,6 +49,10 @@ private:
 /// Tells the duellists that the last half minute has begun.
 class UIPvPWarning : public Component {
 public:
+    /// The texts for the player who is ahead, and for the one behind.
+    static constexpr int kOpponentHasTime = 590;
+    static constexpr int kYouHaveTime = 591;
+
     void Describe(Fields& fields) override;
     void Setup(bool isWin);
 

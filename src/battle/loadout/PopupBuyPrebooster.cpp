@@ -43,7 +43,8 @@ void PopupBuyPrebooster::OnBuy() {
     const PreBoosterPackageInfo* package = m_PreBoosterPackageInfo;
     if (IsLeaving() || !package) return;
     if (!Profile().IsEnoughGold(package->GetPrice())) {
-        OnOpenShop();
+        // The press has already clicked.
+        Gui().ShowAskOpenGoldShop();
         return;
     }
     ProfileManager::Instance()->ConsumeGold(package->GetPrice(), CONSUME_CHANNEL::BOOSTER);
