@@ -118,5 +118,81 @@ TEST_F(CatalogueTest, Formulas) {
     }
 }
 
+TEST_F(CatalogueTest, FormulasMatchTheirWorkedFigures) {
+    for (const auto& [gold, gems] : {std::pair{74, 1}, {75, 1}, {150, 2}, {7500, 100}})
+        EXPECT_EQ(GameData::ConvertGoldToDiamond(gold), gems) << gold;
+    EXPECT_EQ(GameData::ConvertGoldPriceToGemPrice(5000), 30);
+    EXPECT_EQ(GameData::ConvertGoldToDiamondSpecial(49), 1);
+    for (const auto& [passed, price] : {std::pair{0, 1000}, {4, 1000}, {5, 1500}, {12, 2000}}) {
+        Profile().m_IndexLevelPass = passed;
+        EXPECT_EQ(GameData::GetReplacePlanePrice(), price) << passed;
+    }
+    Profile().m_IndexLevelPass = 1000;
+    EXPECT_EQ(Catalogue().GetPreBoosterPackagedInfo(PreBoosterType::DOUBLE_COIN)->GetPrice(), 0)
+        << "no row in the gold booster table";
+
+    for (const auto& [level, reward, earlier] : {std::tuple{-1, 200, 0},
+                                                 {0, 0, 0},
+                                                 {1, 200, 0},
+                                                 {2, 300, 20},
+                                                 {3, 500, 50},
+                                                 {4, 800, 100},
+                                                 {10, 4700, 1380}}) {
+        EXPECT_EQ(GameData::GetEndlessMissionReward(level), reward) << level;
+        EXPECT_EQ(GameData::GetNextTargetEndlessMission(level), earlier) << level;
+    }
+    for (const auto& [booster, suffix] : {std::pair{0, "0"}, {1, "0"}, {3, "2"}, {9, "5"}})
+        EXPECT_EQ(GameData::GetExtensionByBooster(booster), suffix);
+    for (int i = 0; i < 20; ++i) {
+        const int coins = GameData::GetGoldPiece(1000, CharacterSize::LARGE);
+        EXPECT_TRUE(coins >= 12 && coins <= 20 && coins % 2 == 0) << coins;
+    }
+
+    const GameData& data = Catalogue();
+    EXPECT_EQ(GameData::GetPlayerExplosionColorType(6), BulletExplosionColor::NORMAL);
+    EXPECT_EQ(GameData::GetPlayerExplosionColorType(3), BulletExplosionColor::GREEN);
+    EXPECT_EQ(data.GetMainPosition(2, 5), Vec3(0, -0.375f, 0));
+    EXPECT_EQ(data.GetMainPosition(2, 6), Vec3(0, 0, 0));
+    EXPECT_EQ(data.GetMainPosition(4, 1), Vec3(0, 0, 0));
+    EXPECT_EQ(data.GetPartInfo(1, PartType::NONE), nullptr);
+    EXPECT_EQ(data.GetMachineTitle(PartType::NONE, 1), "Main Ship");
+    EXPECT_EQ(data.GetMissionReward(999, GameMode::NORMAL, MissionTargetID::PASSED_LEVEL), 0);
+    EXPECT_EQ(data.GetMissionReward(1, GameMode::NORMAL, MissionTargetID::TOTAL_DESTROYED), 0);
+    EXPECT_EQ(GameData::GetCurrencyChannelFromPackageSource(PACK_SOURCE::ONLINE), CURRENCY_CHANNEL::NONE);
+    EXPECT_EQ(GameData::GetCurrencyChannelFromPackageSource(PACK_SOURCE::IAP_PACKAGE), CURRENCY_CHANNEL::IAP);
+    const int rank1 = data.GetAttackMainShipPoint(1, 10, 1);
+    EXPECT_EQ(data.GetAttackMainShipPoint(1, 10, 0), rank1);
+    EXPECT_NEAR(data.GetAttackMainShipPoint(1, 10, 3), 3 * rank1, 2);
+    EXPECT_EQ(data.GetAttackMainShipPoint(1, 0, 1), 0);
+
+    PartInfo weapon;
+    weapon.attackSpeed = 1.0f;
+    weapon.increaseAttackSpeed = 0.05f;
+    weapon.bulletAmount = 3;
+    weapon.bulletIncreaseAmount = 0.5f;
+    EXPECT_FLOAT_EQ(weapon.GetAttackSpeedByLevel(30, IngameType::MAIN_FIGHTER, 0.4f), 0.01f);
+    EXPECT_FLOAT_EQ(weapon.GetAttackSpeedByLevel(30, IngameType::ENEMY, 0.4f), 0.4f);
+    EXPECT_FLOAT_EQ(weapon.GetAttackSpeedByLevel(4, IngameType::ENEMY, 0.4f), 0.8f);
+    EXPECT_EQ(weapon.GetBulletAmountByLevel(1, IngameType::ENEMY), 3);
+    EXPECT_EQ(weapon.GetBulletAmountByLevel(4, IngameType::ENEMY), 4);
+    EXPECT_EQ(weapon.GetBulletAmountByLevel(4, IngameType::MAIN_FIGHTER), 0);
+
+    ShopPrice prices;
+    prices.m_Price = {100, 7500, 0, 0, 0};
+    SkillInfo skill;
+    skill.skillValues = {1, 2, 3, 4, 5};
+    skill.initShopPrice(&prices);
+    EXPECT_EQ(skill.GetValueByLevel(0), 1);
+    EXPECT_EQ(skill.GetValueByLevel(7), 5);
+    EXPECT_EQ(skill.GetDiamondPrice(1), 1);
+    EXPECT_EQ(skill.GetDiamondPrice(2), 100);
+
+    EXPECT_TRUE((LevelCondition{.level = 1, .mainShipLevel = 10, .subShipLevel = 5}.IsGoodToPlay(2, 5)));
+    EXPECT_FALSE((LevelCondition{.level = 1, .mainShipLevel = 10, .subShipLevel = 5}.IsGoodToPlay(9, 4)));
+    const IAPPackage* gems150 = data.GetIAPPackByID(3);
+    ASSERT_TRUE(gems150 && gems150->isEffectByK);
+    EXPECT_EQ(gems150->GetGemEarn(), 150);
+}
+
 }  // namespace
 }  // namespace q7

@@ -161,5 +161,58 @@ TEST_F(EconomyTest, DuelRecordsAndCombatPower) {
     EXPECT_GT(profile.GetCombatPower(), power);
 }
 
+TEST_F(EconomyTest, ProfileRulesMatchTheirWorkedFigures) {
+    PlayerProfile& profile = Profile();
+    profile.AddVipPoint(5000);
+    EXPECT_EQ(profile.GetVipRank(), 6);
+    EXPECT_EQ(profile.m_FreeSpinRefill.m_TimeForRefill, 900);
+    EXPECT_EQ(profile.GetMaxCarriableSuperShield(), 2);
+    EXPECT_EQ(profile.GetMaxCarriableSuperBoom(), 2);
+    EXPECT_EQ(profile.GetMaxLife(), 20);
+    EXPECT_EQ(profile.m_MaxReviveTime, 2);
+    EXPECT_EQ(profile.m_MaxDailyQuestAmount, 5);
+    EXPECT_FALSE(profile.HasPermanentReselect());
+    profile.AddVipPoint(95000);
+    EXPECT_EQ(profile.GetVipRank(), 10);
+    EXPECT_TRUE(profile.HasPermanentReselect());
+    EXPECT_EQ(profile.m_MaxReviveTime, 3);
+
+    TimeRefillUnit lives(1200, 10, 10, "LifeTime");
+    lives.Consume(1);
+    for (const auto& [seconds, minutes, hours] : {std::tuple{3599, "59:59", "00:59:59"},
+                                                  {61, "01:01", "00:01:01"},
+                                                  {1800, "30:00", "00:30:00"},
+                                                  {7325, "122:05", "02:02:05"}}) {
+        lives.m_TimeToNextAdd = seconds;
+        EXPECT_EQ(lives.GetTimeToNextAdd(TimeRefillUnit::TimeFormat::MinutesSeconds, "Full"), minutes);
+        EXPECT_EQ(lives.GetTimeToNextAdd(TimeRefillUnit::TimeFormat::HoursMinutesSeconds, "Full"), hours);
+    }
+    lives.Consume(20);
+    EXPECT_EQ(lives.GetCurrentValue(), 0);
+
+    profile.m_IndexLevelPass = 4;
+    EXPECT_TRUE(profile.PassedLevel(5));
+    EXPECT_EQ(profile.GetLevelPass(), 5);
+    EXPECT_FALSE(profile.PassedLevel(5));
+    EXPECT_EQ(profile.GetLevelPass(), 5);
+
+    profile.m_DailyGiftIndex = 27;
+    profile.OnClaimDailyGift(Platform::Now());
+    EXPECT_EQ(profile.GetDailyGiftIndex(), 0);
+
+    profile._SaleIDCurrent = 12;
+    EXPECT_EQ(profile.GetSaleIdCurrent(), 6);
+
+    profile.UnlockSkill(1);
+    for (int i = 0; i < 6; ++i) profile.LevelUpSkill(1);
+    EXPECT_EQ(profile.GetSkillByID(1)->level, 5);
+
+    ItemPackage dice(Item::GOLD, 0);
+    dice.initRandomAmount(2, 5);
+    const int drawn = dice.GetAmount();
+    EXPECT_TRUE(drawn >= 2 && drawn <= 4) << drawn;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(dice.GetAmount(), drawn);
+}
+
 }  // namespace
 }  // namespace q7
