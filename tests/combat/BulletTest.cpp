@@ -58,6 +58,24 @@ TEST_F(BulletTest, ABlastKeepsItsSideAndAReusedBulletStartsClean) {
     EXPECT_THAT(beside->hits, ElementsAre(30));
 }
 
+TEST_F(BulletTest, AReusedBulletForgetsWhatCodeGaveItsLastUse) {
+    const Ref<Target> target = AddTarget(Center() + 2.0f * kUp);
+    int impacts = 0;
+    const Ref<Bullet> used = AddBullet("Bullet_3", Center(), ENEMY);
+    used->IsClearBullet = true;
+    used->IsDestroyImmediateByWall = false;
+    used->SetImpactCallback({&Ship(), [&] { ++impacts; }});
+    used->Destroy();
+    const Ref<Bullet> reused = AddBullet("Bullet_3", Center(), ENEMY);
+    ASSERT_EQ(reused, used);
+    EXPECT_FALSE(reused->IsClearBullet);
+    EXPECT_TRUE(reused->IsDestroyImmediateByWall);
+    reused->FireTowardTarget(target->Position());
+    Wait(0.5f);
+    EXPECT_THAT(target->hits, ElementsAre(100));
+    EXPECT_EQ(impacts, 0);
+}
+
 TEST_F(BulletTest, EndsASecondAfterLeavingAndDoesNotAgeInAPause) {
     const Ref<Bullet> bullet = AddBullet("Bullet_1", Center() + 5.0f * kRight, MAIN_FIGHTER);
     bullet->FireTowardTarget(Center() + 9.0f * kRight);

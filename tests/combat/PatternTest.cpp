@@ -1,5 +1,7 @@
 #include "combat/CombatTest.h"
+#include "combat/beams/SPLaser.h"
 #include "combat/beams/SPLightningLine.h"
+#include "combat/patterns/MainShipPatterns.h"
 #include "combat/patterns/NWayPatterns.h"
 #include "combat/patterns/SPPaint.h"
 #include "combat/patterns/SpiralPatterns.h"
@@ -100,6 +102,9 @@ const std::vector<Case> kCases{
     {Add<SPPaint>, R"({"_PaintDataText": ["#note\r\n*.*\n.*."]})", 0, {{0, {180}}, {5, {178, 182}}}},
     {Add<SPPaint>, R"({"_PaintDataText": ["*..."]})", 0, {{0, {185}}}},
     {Add<SPPaint>, R"({"_PaintDataText": [""]})", 0, {}},
+    // Without their muzzles these leave out their bullets, but not the end of the shot.
+    {Add<SPMainShipShoot4>, "{}", 2, {}},
+    {Add<SPMainShip5Shoot>, "{}", 2, {}},
 };
 
 class PatternTest : public CombatTest {
@@ -189,6 +194,24 @@ TEST_F(PatternTest, AShotWithoutBulletsStillReportsDone) {
         pattern->Shoot();
         Step(15);
         EXPECT_EQ(dones, each.dones) << each.fields;
+        Destroy(pattern);
+    }
+}
+
+TEST_F(PatternTest, ABeamWithoutItsPiecesStillEndsItsShot) {
+    Launch();
+    const std::vector<std::pair<Ref<ShootPattern> (*)(SceneObject&), const char*>> cases{
+        {Add<SPSubShipShoot5>, "{}"}, {Add<SPLaser>, "{}"}, {Add<SPMovePath>, R"({"paths": ["@Aim"]})"}};
+    for (const auto& [add, fields] : cases) {
+        const Ref<ShootPattern> pattern = Mount({add, fields, 1, {}});
+        // The path lives on "Aim".
+        Destroy(pattern->Self().Find("Aim"));
+        Step(1);
+        int dones = 0;
+        pattern->SetShotDoneCallback({pattern, [&] { ++dones; }});
+        pattern->Shoot();
+        Wait(2);
+        EXPECT_EQ(dones, 1);
         Destroy(pattern);
     }
 }

@@ -16,7 +16,7 @@ void SPLaser::Describe(Fields& fields) {
 }
 
 void SPLaser::OnFirstFrame() {
-    if (!m_WeaponInterface) return;
+    if (!m_WeaponInterface || !_Laser) return;
     _Damage = GetDamage();
     _Laser->Setup(_Damage, _TimeAppear);
 }
@@ -32,8 +32,11 @@ Routine SPLaser::Firing() {
         _FireEffect->Play();
     }
     co_await WaitSeconds(_PrefireTime);
-    _Laser->SetActive(true);
-    _Laser->Fire();
+    // Without its beam the gun only flashes, and the shot ends on time.
+    if (_Laser) {
+        _Laser->SetActive(true);
+        _Laser->Fire();
+    }
     co_await WaitSeconds(_ShootTime);
     OnShotDone();
     StopAll();
@@ -44,7 +47,7 @@ void SPLaser::StopAll() {
         _FireEffect->Stop();
         _FireEffect->SetActive(false);
     }
-    _Laser->StopFire();
+    if (_Laser) _Laser->StopFire();
 }
 
 }  // namespace q7

@@ -214,7 +214,8 @@ void SPMainShipShoot4::Shoot() {
 }
 
 Routine SPMainShipShoot4::Fan(bool isSpecial) {
-    const int count = GetBulletAmount();
+    // Without its muzzle the fan is left out, and the shot still ends on time.
+    const int count = _GunPos ? GetBulletAmount() : 0;
     const int share = isSpecial ? GetSpecialShootPerDamage() : ShareOf(100);
     for (int i = 0; i < count; ++i) {
         const Ref<Bullet> bullet = SpawnShare(m_BulletInfo->bulletName, _GunPos->Position(), share);
@@ -263,7 +264,7 @@ void SPMainShip5Shoot::Shoot() {
 Routine SPMainShip5Shoot::Slashes(int share) {
     constexpr float kDelay = 0.033f;
     constexpr Vec3 kStartScale{0.2f, 0.2f, 1};
-    const int count = GetBulletAmount();
+    const int count = _GunPos ? GetBulletAmount() : 0;
     for (int i = 0; i < count; ++i) {
         if (i > 0) co_await WaitSeconds(kDelay);
         const Ref<Bullet> bullet = SpawnShare(bulletPrefabName, _GunPos->Position(), share);

@@ -102,11 +102,14 @@ void SPMovePath::Describe(Fields& fields) {
 
 Routine SPMovePath::Follow() {
     OnStartShoot();
-    if (paths.empty()) {
+    const Ref<Path> chosen = paths.empty() ? nullptr : paths[m_PathIndex];
+    if (!chosen) {
+        // A path that is gone is passed over, so the next shot takes the next one.
+        if (!paths.empty()) m_PathIndex = (m_PathIndex + 1) % paths.size();
         OnShotDone();
         co_return;
     }
-    const Path& path = *paths[m_PathIndex];
+    const Path& path = *chosen;
     std::vector<Vec3> route = path.Sample();
     for (Vec3& point : route) point += path.Position() - path.Self().LocalPosition();
     const BulletPath points = std::make_shared<std::vector<Vec3>>(std::move(route));

@@ -130,6 +130,7 @@ void SPSubShipShoot5::Shoot() {
 }
 
 void SPSubShipShoot5::FireComet() {
+    if (!StartPoint) return;
     const Ref<Bullet> comet = SpawnBullet("Bullet_6", StartPoint->Position());
     if (!comet) return;
     comet->m_Damage = damage * 10;
@@ -156,7 +157,7 @@ void SPSubShipShoot5::SwitchLaser(bool on) {
 
 void SPSubShipShoot5::OnFrame() {
     constexpr float kRange = 90;
-    if (!IsLaserFire || !TopTransform) return;
+    if (!IsLaserFire || !TopTransform || !Laser || !StartPoint) return;
     const Vec3 start = StartPoint->Position();
     Laser->SetPoint(1, kUp * std::max(TopTransform->Position().y - start.y, 0.0f));
     if (IsGamePaused()) return;
