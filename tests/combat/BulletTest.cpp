@@ -33,13 +33,28 @@ TEST_F(BulletTest, HitsOnceAndNotInTheTopOfTheView) {
 }
 
 TEST_F(BulletTest, APiercingBulletWeakensWithEachEnemy) {
-    std::vector<Ref<Target>> column;
-    for (const float y : {0.0f, 2.0f, 4.0f, 6.0f}) column.push_back(AddTarget(Center() + y * kUp));
-    AddBullet("Bullet_1", Center() + 2.0f * kDown, ENEMY)->OnBulletMainShip5Setup(0);
-    Wait(1);
-    std::vector<int> hits;
-    for (const Ref<Target>& target : column) hits.insert(hits.end(), target->hits.begin(), target->hits.end());
-    EXPECT_THAT(hits, ElementsAre(100, 50, 25, 0));
+    // Wrecks that are already dead take smaller shares.
+    for (const bool dead : {false, true}) {
+        std::vector<Ref<Target>> column;
+        for (const float y : {0.0f, 2.0f, 4.0f, 6.0f}) {
+            column.push_back(AddTarget(Center() + y * kUp));
+            column.back()->isDead = dead;
+        }
+        AddBullet("Bullet_1", Center() + 2.0f * kDown, ENEMY)->OnBulletMainShip5Setup(0);
+        Wait(1);
+        std::vector<int> hits;
+        for (const Ref<Target>& target : column) {
+            hits.insert(hits.end(), target->hits.begin(), target->hits.end());
+            Destroy(target->Self());
+        }
+        if (dead) {
+            EXPECT_THAT(hits, ElementsAre(75, 35, 15, 0));
+        } else {
+            EXPECT_THAT(hits, ElementsAre(100, 50, 25, 0));
+        }
+        ClearBullets();
+        Step(1);
+    }
 }
 
 TEST_F(BulletTest, ABlastKeepsItsSideAndAReusedBulletStartsClean) {

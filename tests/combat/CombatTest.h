@@ -15,13 +15,14 @@
 
 namespace q7 {
 
-/// An enemy that notes its hits and never dies.
+/// An enemy that notes its hits and never dies, though it may be made to count as dead.
 class Target : public Character {
 public:
     void OnHit(int damage, Vec3 /*position*/) override { hits.push_back(damage); }
-    bool IsDead() const override { return false; }
+    bool IsDead() const override { return isDead; }
 
     std::vector<int> hits;
+    bool isDead = false;
 };
 
 class CombatTest : public GameTest {

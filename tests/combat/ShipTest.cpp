@@ -4,6 +4,7 @@
 #include "battle/spawners/EnemyOrder.h"
 #include "combat/CombatTest.h"
 #include "combat/beams/LaserController.h"
+#include "combat/bullets/BulletInfo.h"
 #include "combat/patterns/MainShipPatterns.h"
 #include "combat/pets/Pet.h"
 #include "combat/ship/CorePart.h"
@@ -12,6 +13,7 @@
 #include "core/assets/SpriteManager.h"
 #include "core/framework/EventManager.h"
 #include "data/catalogue/GameData.h"
+#include "data/catalogue/PartInfo.h"
 #include "enemies/Enemy.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
@@ -62,6 +64,43 @@ TEST_F(ShipTest, EveryShipAndWingmanDealsDamageAndGrowsWithItsLevel) {
         EXPECT_GT(wingDamage[0], 40);
         EXPECT_GT(wingDamage[1], 6 * wingDamage[0]);
     }
+}
+
+TEST_F(ShipTest, AWeaponsDamageAndCountFollowItsOwner) {
+    Launch();
+    CeaseFire();
+    Ship().SetBooster(5);
+    PartInfo record = *Weapon().m_PartInfo;
+    record.damage = 100;
+    record.increaseDamage = -1;
+    record.bulletAmount = 2;
+    record.bulletIncreaseAmount = 1.5f;
+    struct Case {
+        Ref<Character> owner;
+        int level;
+        /// Before the owner's strength and modifiers.
+        int damage;
+        int count;
+    };
+    const Ref<Character> ship = &Ship();
+    const Ref<Character> wingman = Wingmen().front();
+    const Ref<Character> enemy = AddTarget(Center());
+    // The ship's weapon loses at most 25 with its levels; a wingman counts half the ship's boosters.
+    for (const auto& [owner, level, damage, count] :
+         {Case{ship, 10, 91, 7}, Case{ship, 60, 75, 7}, Case{wingman, 60, 41, 4}, Case{enemy, 60, 41, 90}}) {
+        const Ref<MainPart> part = SceneObject::Create("Gun")->AddComponent<MainPart>();
+        part->init(record.id, level, 1, 0, 0, owner, true);
+        part->m_PartInfo = &record;
+        const int strength = owner == enemy ? 100 : owner->GetBaseDamage();
+        EXPECT_EQ(part->GetDamage(), owner->CountDamage(damage * strength / 100)) << level;
+        EXPECT_EQ(part->GetBulletAmount(), count) << level;
+        Destroy(part->Self());
+    }
+
+    BulletInfo info;
+    info.init("Bullet_1", "", 1, 1, 1, 0, 0, 250, 0);
+    info.SetDivideDamage(true);
+    EXPECT_EQ(info.GetDamage(), 2) << "a share of 1 percent";
 }
 
 TEST_F(ShipTest, TouchFliesAheadOfTheFingerAtOnceAndLiftingSlowsTime) {
