@@ -45,6 +45,8 @@ struct Case {
     float scatter = 0.1f;
     int starts = 1;
     int dones = 1;
+    /// The frame of the last done; -1 is any frame.
+    int doneFrame = -1;
 };
 
 // The pattern's step is 0.09 s, six frames; the ship lies due left of the muzzle, and "Aim" due right.
@@ -70,10 +72,15 @@ const std::vector<Case> kCases{
      0.1f,
      1,
      2},
+    // A completed ring pauses before the wave's step, the last one too.
     {Add<SPSpiralMultiShoot>,
      R"({"_SpiralWayNum": 2, "_StartAngle": 20, "_totalWay": 2})",
      3,
-     {{0, {20, 200}}, {3, {15}}, {9, {200}}, {12, {20, 195}}}},
+     {{0, {20, 200}}, {3, {15}}, {9, {200}}, {12, {20, 195}}},
+     0.1f,
+     1,
+     1,
+     21},
     {Add<SPSpiralMultiNwayShot>, R"({"_SpiralWayNum": 2})", 6, {{0, {20, 165, 195, 350}}, {6, {175, 205}}}},
     {Add<SPSpiralShoot>, R"({"_StartAngle": 10})", 2, {{0, {190}}, {12, {195}}}},
     {Add<SPRandomSpiralShoot>, "{}", 2, {{0, {180}}, {-1, {180}}}, 5.1f, 0},
@@ -167,13 +174,19 @@ TEST_F(PatternTest, EveryPatternKeepsItsAnglesCountsAndTiming) {
         SCOPED_TRACE(std::string(typeid(type).name()) + each.fields);
         int starts = 0;
         int dones = 0;
+        int doneFrame = -1;
+        const int start = Time::FrameCount();
         pattern->SetStartShootCallback({pattern, [&] { ++starts; }});
-        pattern->SetShotDoneCallback({pattern, [&] { ++dones; }});
+        pattern->SetShotDoneCallback({pattern, [&] {
+                                          ++dones;
+                                          doneFrame = Time::FrameCount() - start;
+                                      }});
         pattern->Shoot();
 
         const std::vector<Salvo> salvos = Watch(25);
         EXPECT_EQ(starts, each.starts);
         EXPECT_EQ(dones, each.dones);
+        EXPECT_TRUE(each.doneFrame < 0 || doneFrame == each.doneFrame) << "done in frame " << doneFrame;
         EXPECT_EQ(salvos.size(), each.salvos.size());
         for (size_t i = 0; i < std::min(salvos.size(), each.salvos.size()); ++i) {
             const Salvo& wanted = each.salvos[i];

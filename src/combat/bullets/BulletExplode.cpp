@@ -35,12 +35,12 @@ bool BurstingBullet::FireFragment(Vec3 origin, float angle) {
 }
 
 Routine BurstingBullet::FireSpiral(Vec3 origin, Spiral spiral, int count, float ringDelay, int* way) {
-    for (int i = 0; i < count && spiral.ways > 0; ++i, ++*way) {
-        if (*way >= spiral.ways) {
-            *way = 0;
-            co_await Volley::Wait(ringDelay);
-        }
+    for (int i = 0; i < count && spiral.ways > 0; ++i) {
         if (!FireFragment(origin, spiral.Angle(*way, i / spiral.ways))) break;
+        // Each completed ring pauses, the last one too.
+        if (++*way < spiral.ways) continue;
+        *way = 0;
+        co_await Volley::Wait(ringDelay);
     }
 }
 

@@ -47,12 +47,12 @@ void SPSpiralMultiShoot::Describe(Fields& fields) {
 
 Routine SPSpiralMultiShoot::Wave(int count, float shiftAngle, int* way) {
     const Spiral spiral{_SpiralWayNum, _StartAngle, shiftAngle};
-    for (int i = 0; i < count; ++i, ++*way) {
-        if (*way >= spiral.ways) {
-            *way = 0;
-            co_await Volley::Wait(_BetweenDelay);
-        }
+    for (int i = 0; i < count; ++i) {
         if (!FireAtAngle(spiral.Angle(*way, i / spiral.ways), _BulletScale)) break;
+        // Each completed ring pauses, the last one too.
+        if (++*way < spiral.ways) continue;
+        *way = 0;
+        co_await Volley::Wait(_BetweenDelay);
     }
     co_await WaitSeconds(m_FireRate);
 }
@@ -90,10 +90,10 @@ Routine SPSpiralMultiNwayShot::Fans() {
     const int count = CountFor(std::min(_WayNum, _SpiralWayNum));
     const Spiral spiral{_SpiralWayNum, _StartAngle, _ShiftAngle};
     for (int i = 0; i < count; ++i) {
-        if (i > 0 && i % (_WayNum * _SpiralWayNum) == 0) co_await Volley::Wait(_NextLineDelay);
         const int fan = i / _WayNum;
         const float center = spiral.Angle(fan % _SpiralWayNum, fan);
         if (!FireAtAngle(WayAngle(i % _WayNum, _WayNum, center, _BetweenAngle), _BulletScale)) break;
+        if ((i + 1) % (_WayNum * _SpiralWayNum) == 0) co_await Volley::Wait(_NextLineDelay);
     }
     FinishShot();
 }
