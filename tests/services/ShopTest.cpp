@@ -1,5 +1,6 @@
 // The shop, the offers and the VIP ladder, by touch and through the on-screen stand-ins.
 #include "core/flow/GameManager.h"
+#include "data/MissionTargetID.h"
 #include "data/catalogue/GameData.h"
 #include "engine/ui/Button.h"
 #include "services/ServicesTest.h"
@@ -228,6 +229,23 @@ TEST_F(Shop, TheVideoOfferPaysBothRewardsAndClosesByItself) {
     EXPECT_TRUE(IsOpen(UIID::REWARD_VIDEO)) << "the video's five seconds do not count";
     Wait(4);
     EXPECT_FALSE(IsOpen(UIID::REWARD_VIDEO));
+}
+
+TEST_F(Shop, TheGameOffersThreeTimesTheGoldOfTheLastLevelForAVideo) {
+    for (int level = 1; level <= 7; ++level) Profile().PassedLevel(level);
+    const int gold = Profile().GetGold();
+    const int offered = 3 * Catalogue().GetMissionReward(7, GameMode::NORMAL, MissionTargetID::PASSED_LEVEL);
+    ASSERT_GT(offered, 0);
+    bool closed = false;
+    GameManager::Instance()->ShowRewardVideoOffer({GameManager::Instance(), [&] { closed = true; }});
+    Wait(0.5f);
+    const SceneObject& popup = Popup(UIID::REWARD_VIDEO)->Self();
+    EXPECT_THAT(Texts(popup.Find("First")), Contains(std::to_string(offered)));
+    Play("tap Watch\nwait 12");
+    EXPECT_EQ(Profile().GetGold(), gold + offered);
+    Wait(4);
+    EXPECT_FALSE(IsOpen(UIID::REWARD_VIDEO));
+    EXPECT_TRUE(closed);
 }
 
 using FirstLaunch = ServicesTest;

@@ -165,6 +165,8 @@ public:
     int GetRandomCorePowerID() const;
     int GetRandomPieceIDByPart(Item piece) const;
     Item GetRandomDevicePieceItem() const;
+    /// Offers gold and a chance extra for one video. Nothing in the game asks for it.
+    void ShowRewardVideoOffer(Callback closed);
 
     GameData& GetGameData() const { return *m_GameData; }
     const std::string& GetGameTextByID(int id) const;

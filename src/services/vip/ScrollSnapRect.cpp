@@ -72,7 +72,7 @@ void ScrollSnapRect::InitPageSelection() const {
 void ScrollSnapRect::OnFrame() {
     if (!_lerp) return;
     const Vec2 target = _pagePositions[_currentPage];
-    Vec2 position = Lerp(ContentPosition(), target, decelerationRate * Time::Delta());
+    Vec2 position = Lerp(ContentPosition(), target, std::min(decelerationRate * Time::Delta(), 1.0f));
     if (glm::distance(position, target) < kSettleDistance) {
         position = target;
         _lerp = false;
