@@ -151,6 +151,31 @@ TEST_F(BossTimerTest, Boss7HastensWhatIsLeftOfAGroup) {
     });
 }
 
+TEST_F(BossTimerTest, Boss7sCoreFiresOnlyInReachAndTakesTurnsWithItsLowerGuns) {
+    Watch("Boss7_Gun5", 154);
+    // Its patrol is overruled, to keep it this far from the ship.
+    float distance = 20;
+    const auto keepAt = [this, &distance] { boss->SetPosition(Ship().Position() + kUp * distance); };
+    for (int frame = 0; frame < 300; ++frame) {
+        keepAt();
+        Step();
+    }
+    EXPECT_TRUE(shots.empty());
+
+    distance = 8;
+    const float start = Time::Now();
+    ASSERT_TRUE(WaitUntil([&] {
+        keepAt();
+        return Shots("Ring").size() >= 2 && !Shots("Side1").empty();
+    }));
+    const float ring = Period("Ring");
+    EXPECT_NEAR(Shots("Ring")[0] - start, 0.5f * ring, kFrames);
+    EXPECT_NEAR(Shots("Spiral").at(0) - start, 1.5f * ring, kFrames);
+    EXPECT_NEAR(Shots("Ring")[1] - start, 2.5f * ring, kFrames);
+    EXPECT_NEAR(Shots("Side1")[0] - start, Period("Side1"), kFrames);
+    EXPECT_EQ(Shots("Side2"), Shots("Side1"));
+}
+
 TEST_F(BossTimerTest, Boss8TakesTurnsBetweenItsCellsAndItsLaunchers) {
     Watch("Boss8", 8);
     Check({{{}, {First("Cell1/Gun", 0.1f, kOpening), {"Corner1", 0.2f, kOpening}}}});
@@ -204,6 +229,20 @@ TEST_F(BossTimerTest, MiniBossesThatAreBeatenThroughTheirGuns) {
         {{}, {{"Nose", 0.2f, kOpening}, {"Mortar1", 0.3f, kOpening}}},
         {{"Nose", "Mortar1", "Mortar2"}, {{"Tip1", 0.1f}, {"Spray", 0.5f, kOpening}}},
     });
+}
+
+TEST_F(BossTimerTest, MiniBoss7FiresItsPairOnAClockOfItsOwn) {
+    constexpr float kPrefire = 0.3f;
+    Watch("Boss7_Mini", 27);
+    const float start = Time::Now();
+    ASSERT_TRUE(AwaitShots("Ring1", 2) && AwaitShots("Inner1", 1));
+    EXPECT_NEAR(Shots("Ring1")[0] - start, Period("Ring1") + kPrefire, kFrames);
+    EXPECT_NEAR(Shots("Ring1")[1] - Shots("Ring1")[0], Period("Ring1"), kFrames);
+    EXPECT_NEAR(Shots("Ring2").at(0), Shots("Ring1")[0], kFrames);
+    // Its first step fires the outer guns, but waits a fifth of an inner gun's interval.
+    EXPECT_NEAR(Shots("Outer1").at(0) - start, 0.2f * Period("Inner2") + kPrefire, kFrames);
+    EXPECT_NEAR(Shots("Outer2").at(0), Shots("Outer1")[0], kFrames);
+    EXPECT_NEAR(Shots("Inner1")[0] - Shots("Outer1")[0], Period("Outer1"), kFrames);
 }
 
 TEST_F(BossTimerTest, MiniBossesThatRotateTheirGuns) {
