@@ -291,6 +291,23 @@ TEST_F(Characters, AFlashCutShortLeavesNoTraceAndCanStartAgain) {
     EXPECT_EQ(object->Flash(), 0);
 }
 
+TEST_F(Characters, AShipRigIsReplacedOnlyByAnotherOne) {
+    const auto image = Marker(kZero)->AddComponent<PartSprite>();
+    image->SetSkeleton("Ship_1", SkeletonKind::SKELETON_ANIMATOR);
+    const Ref<SceneObject> first = image->GetImageObj();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Name(), "Ship_1");
+    image->SetSkeleton("Ship_1", SkeletonKind::SKELETON_ANIMATOR);
+    EXPECT_EQ(image->GetImageObj(), first);
+
+    image->SetSkeleton("Ship_2", SkeletonKind::SKELETON_ANIMATOR);
+    Step(1);
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(image->GetImageObj());
+    EXPECT_EQ(image->GetImageObj()->Name(), "Ship_2");
+    EXPECT_EQ(image->GetImageObj()->LocalPosition(), kZero);
+}
+
 TEST_F(Characters, ABezierSplineIsSampledByLengthAndMirrorsItsHandles) {
     const auto spline = Marker(kUp)->AddComponent<BezierSpline>();
     spline->AddCurve();
