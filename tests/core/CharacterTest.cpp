@@ -6,6 +6,8 @@
 #include "core/entities/MessageDispatcher.h"
 #include "core/entities/PartSprite.h"
 #include "core/flow/GameManager.h"
+#include "data/profile/PlayerProfile.h"
+#include "enemies/Enemy.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Path.h"
 #include "support/GameTest.h"
@@ -210,6 +212,47 @@ TEST_F(Characters, FlightsCarryTheirStepRoundCornersAndReportTheEnd) {
     EXPECT_NEAR(character->Self().Rotation(), 180, 1);
 }
 
+TEST_F(Characters, AFollowerBrakesNearItsPlaceButNeverBelowItsBaseSpeed) {
+    const auto leader = Marker(kZero);
+    const auto follower = Spawn({0, -5, 0}, 1000, 2);
+    follower->m_MaxSpeed = 10;
+    follower->m_Acceleration = 20;
+    follower->FollowTarget(leader, kDown);
+    Step(10);
+    EXPECT_GT(follower->GetSpeed(), 2);
+    Wait(2);
+    EXPECT_TRUE(Near(follower->Position(), kDown));
+    EXPECT_EQ(follower->accelDirection, -1);
+    EXPECT_EQ(follower->GetSpeed(), 2);
+}
+
+TEST_F(Characters, ATowerLeftFarBehindNoLongerHoldsUpTheWin) {
+    const auto tower = Marker({0, -3.5f, 0})->AddComponent<Enemy>();
+    tower->m_EnemyType = EnemyType::TOWER;
+    tower->m_IngameType = IngameType::ENEMY;
+    tower->RegisterInScene();
+    tower->InitSpecification(10, 0, 0, 0, 0, 1);
+    EXPECT_FALSE(Registry().HasAnyEnemyLive());
+    tower->Self().SetPosition({0, -2.5f, 0});
+    EXPECT_TRUE(Registry().HasAnyEnemyLive());
+    tower->m_EnemyType = EnemyType::SMALL;
+    tower->Self().SetPosition({0, -30, 0});
+    EXPECT_TRUE(Registry().HasAnyEnemyLive());
+}
+
+TEST_F(Characters, GoldGrowsWithTheDifficultyWithinATenthEitherWay) {
+    const auto character = Spawn();
+    Profile().SetCurrentGameMode(GameMode::HARD);
+    for (int i = 0; i < 50; ++i) {
+        character->m_BaseGoldEarn = 10;
+        const int gold = character->GetEarningGold();
+        ASSERT_GE(gold, 18);
+        ASSERT_LE(gold, 22);
+        character->m_BaseGoldEarn = 0;
+        ASSERT_EQ(character->GetEarningGold(), 0);
+    }
+}
+
 TEST_F(Characters, EntersHoldingFireAndHoversEvenWithoutRoom) {
     const auto character = Spawn({0, 12, 0});
     character->m_HoverOffsetX = 0.1f;
@@ -246,6 +289,23 @@ TEST_F(Characters, AFlashCutShortLeavesNoTraceAndCanStartAgain) {
     image->Flash();
     Wait(0.15f);
     EXPECT_EQ(object->Flash(), 0);
+}
+
+TEST_F(Characters, AShipRigIsReplacedOnlyByAnotherOne) {
+    const auto image = Marker(kZero)->AddComponent<PartSprite>();
+    image->SetSkeleton("Ship_1", SkeletonKind::SKELETON_ANIMATOR);
+    const Ref<SceneObject> first = image->GetImageObj();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Name(), "Ship_1");
+    image->SetSkeleton("Ship_1", SkeletonKind::SKELETON_ANIMATOR);
+    EXPECT_EQ(image->GetImageObj(), first);
+
+    image->SetSkeleton("Ship_2", SkeletonKind::SKELETON_ANIMATOR);
+    Step(1);
+    EXPECT_FALSE(first);
+    ASSERT_TRUE(image->GetImageObj());
+    EXPECT_EQ(image->GetImageObj()->Name(), "Ship_2");
+    EXPECT_EQ(image->GetImageObj()->LocalPosition(), kZero);
 }
 
 TEST_F(Characters, ABezierSplineIsSampledByLengthAndMirrorsItsHandles) {
