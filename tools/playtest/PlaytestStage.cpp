@@ -110,8 +110,12 @@ void Playtest::StartLevel(Arguments& line) {
     WaitForRest();
     if (Scenes::ActiveName() == "StartMenu") GoToMenu();
     Profile().SetPlayMode(PlayMode::PM_CAMPAIGN);
-    Profile().SetSelectedLevel(line.Whole());
-    Profile().SetCurrentGameMode(line.Left() > 0 ? line.Choice<GameMode>() : GameMode::NORMAL);
+    const int level = line.Whole();
+    const GameMode difficulty = line.Left() > 0 ? line.Choice<GameMode>() : GameMode::NORMAL;
+    // As the map does: the result popup names the difficulty stored for the level.
+    Profile().SetSelectedLevel(level);
+    Profile().SetSelectedGameModeByLevel(level, difficulty);
+    Profile().SetCurrentGameMode(difficulty);
     EnterPlayScene("Level_Scene");
 }
 
