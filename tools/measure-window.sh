@@ -1,17 +1,62 @@
 #!/usr/bin/env bash
-# Measures the shipped program in a 540 x 960 window: the time to its first picture, and its frame rate and peak memory
-# during the first level. Run it as: xvfb-run -a -s '-screen 0 1280x1072x24' tools/measure-window.sh [BUILD-FOLDER]
+# Measures the shipped program in a 540 x 960 window: the time to its first picture, its frame rate and peak memory from the
+# title into level 1, and its frame rate during the fight alone, with the finger down and sweeping from side to side.
+# Run it as: xvfb-run -a -s '-screen 0 1280x1072x24' tools/measure-window.sh [BUILD-FOLDER] [FIGHT-SECONDS]
+# With KEEP_LOG=FILE the game's log, with its line for every second, is kept there.
 set -euo pipefail
+build=${1:-build}
+fight=${2:-40}
 data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
+game=
+trap '[[ -z $game ]] || kill -KILL $game 2>/dev/null; rm -rf "$data"' EXIT
 
-SDL_AUDIODRIVER=dummy "${1:-build}/quellan" --verbose --data-dir "$data" 2>"$data/log" &
+SDL_AUDIODRIVER=dummy "$build/quellan" --verbose --data-dir "$data" 2>"$data/log" &
 game=$!
 window=$(xdotool search --sync --onlyvisible --name '^Quellan 7$')
 sleep 3
+# The title starts level 1 for a new player.
 xdotool mousemove --window "$window" 270 500 mousedown 1 sleep 0.1 mouseup 1 sleep 4
-xdotool mousemove --window "$window" 270 800 mousedown 1 sleep 40 mouseup 1
+# Lifting the finger slows the game down, so it stays down while it sweeps along the bottom of the window.
+xdotool mousemove --window "$window" 270 800 mousedown 1
+# Processor time of all the game's threads, the software renderer's included, in clock ticks.
+ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
+before=$(ticks)
+started=$(date +%s.%N)
+for ((step = 0; step < fight * 10; ++step)); do
+    sweep=$((step * 12 % 720))
+    xdotool mousemove --window "$window" $((90 + (sweep < 360 ? sweep : 720 - sweep))) 800 sleep 0.1
+done
+used=$(($(ticks) - before))
+elapsed=$(awk "BEGIN { print $(date +%s.%N) - $started }")
+xdotool mouseup 1
 grep VmHWM "/proc/$game/status"
 kill -TERM $game
 wait $game
-grep 'picture' "$data/log"
+game=
+[[ -z ${KEEP_LOG:-} ]] || cp "$data/log" "$KEEP_LOG"
+grep '^First picture' "$data/log"
+awk "BEGIN { printf \"Fight: %.2f processors busy, the renderer's threads included\n\", $used / $(getconf CLK_TCK) / $elapsed }"
+grep -q '^error' "$data/log" && grep '^error' "$data/log" >&2
+
+# One line a second: "pictures: P steps S in T s, longest gap G ms, busy B%, scene NAME". The fight is every second spent in
+# the play scene after the one that loaded it. A gap of more than 25 ms is a picture missed at 60 a second.
+awk '/^pictures: / {
+        scene = $NF
+        if (scene != "Level_Scene") next
+        if (!entered) { entered = 1; next }
+        rate[++n] = $2 / $6
+        pictures += $2; steps += $4; seconds += $6
+        gap = $10 + 0; if (gap > worst) worst = gap
+        if (gap > 25) ++stutters
+        busy += $13 + 0
+     }
+     END {
+        if (n == 0) { print "The fight was not reached." > "/dev/stderr"; exit 1 }
+        for (i = 1; i <= n; ++i) for (j = i + 1; j <= n; ++j) if (rate[j] < rate[i]) { t = rate[i]; rate[i] = rate[j]; rate[j] = t }
+        median = n % 2 ? rate[(n + 1) / 2] : (rate[n / 2] + rate[n / 2 + 1]) / 2
+        below = 0; for (i = 1; i <= n; ++i) if (rate[i] < 59.5) ++below
+        printf "Fight: %d s, %.1f pictures a second, median of seconds %.1f, lowest %.1f, %d seconds under 59.5\n", \
+            seconds, pictures / seconds, median, rate[1], below
+        printf "Fight: %d steps without a picture, %d seconds with a gap over 25 ms, longest gap %.1f ms, busy %.0f%%\n", \
+            steps - pictures, stutters, worst, busy / n
+     }' "$data/log"

@@ -24,7 +24,7 @@ int main(int argc, char** argv) try {
     std::unique_ptr<Engine> engine = MakeGameEngine(PlatformServices::Real(dataFolder), std::random_device()());
     Mixer::Open();
     engine->OpenScene(kFirstScene);
-    const RunFigures figures = window->Run(*engine);
+    const RunFigures figures = window->Run(*engine, verbose);
     if (verbose) {
         fmt::print(stderr, "First picture after {:.2f} s, then {:.1f} pictures a second\n",
                    Seconds(figures.firstPicture - start).count(),

@@ -4,6 +4,7 @@
 #include "engine/SceneTest.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Assets.h"
 
 namespace q7 {
@@ -67,6 +68,37 @@ TEST_F(Drawing, TheSamplerShowsEverythingInItsPlace) {
     EXPECT_EQ(At(540, 1040), 0U) << "is clipped";
     for (int line = 0; line < 7; ++line) EXPECT_GT(LitPixels(1110 + 110 * line, 1190 + 110 * line), 2000) << line;
     EXPECT_LE(playtest->OffscreenWindow().Device().DrawCalls(), 4);
+}
+
+/// A picture too wide to share a texture, and without a see-through pixel, is drawn without blending when nothing fades
+/// it.
+TEST_F(Drawing, AnOpaquePictureCoversOnlyWhenItsColourIsOpaque) {
+    OverrideAsset("scenes/Cover.json", R"({ "children": {
+        "Under": { "position": [0, 8], "scale": 100, "components": { "SpriteRenderer": { "sprite": "white", "color": "#ff0000" } } },
+        "Over": { "position": [0, 8], "order": 1, "components": { "SpriteRenderer": {} } } } })");
+    playtest->GetEngine().OpenScene("Cover");
+    const Ref<SpriteRenderer> over = Scenes::Find("Over")->GetComponent<SpriteRenderer>();
+    constexpr int kWide = 1300;
+    std::vector<uint8_t> blue(size_t{4} * kWide * 40);
+    for (size_t i = 0; i < blue.size(); i += 4) blue[i + 2] = blue[i + 3] = 255;
+    over->sprite = Sprite::FromPixels(kWide, 40, std::move(blue));
+
+    struct Case {
+        Color color;
+        bool additive;
+        unsigned seen;
+    };
+    for (const auto& [color, additive, seen] :
+         {Case{{1, 1, 1, 1}, false, 0x0000FFU}, Case{{1, 1, 1, 0.5f}, false, 0x800080U},
+          Case{{1, 1, 1, 1}, true, 0xFF00FFU}, Case{{1, 1, 1, 1}, false, 0x0000FFU}}) {
+        over->color = color;
+        over->additive = additive;
+        Wait(0.1f);
+        Draw();
+        for (const int shift : {16, 8, 0}) {
+            EXPECT_NEAR(At(540, 160) >> shift & 0xFF, seen >> shift & 0xFF, 1) << color.a << (additive ? " added" : "");
+        }
+    }
 }
 
 }  // namespace

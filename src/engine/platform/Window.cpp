@@ -11,12 +11,52 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/scene/Scenes.h"
 
 namespace q7 {
 namespace {
 
 /// A slower machine than this slows the game down.
 constexpr int kMaxStepsPerPicture = 4;
+
+/// Reports once a second, on standard error, how many pictures were shown, how many steps they took, the longest wait
+/// between two pictures and how much of the second went in work rather than sleep. tools/measure-window.sh reads it.
+class PictureRate {
+public:
+    using Steady = std::chrono::steady_clock;
+
+    void Picture(Steady::time_point now) {
+        if (m_Last == Steady::time_point()) m_Start = m_Last = now;
+        m_LongestGap = std::max(m_LongestGap, now - m_Last);
+        m_Last = now;
+        ++m_Pictures;
+        if (now - m_Start >= std::chrono::seconds(1)) Report(now);
+    }
+    void Steps(int steps) { m_Steps += steps; }
+    void Busy(Steady::duration busy) { m_Busy += busy; }
+
+private:
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+
+    void Report(Steady::time_point now) {
+        const double seconds = std::chrono::duration<double>(now - m_Start).count();
+        fmt::print(stderr, "pictures: {} steps {} in {:.3f} s, longest gap {:.1f} ms, busy {:.0f}%, scene {}\n",
+                   m_Pictures, m_Steps, seconds, Milliseconds(m_LongestGap).count(),
+                   100 * Milliseconds(m_Busy).count() / 1000 / seconds, Scenes::ActiveName());
+        m_Start = now;
+        m_Pictures = 0;
+        m_Steps = 0;
+        m_LongestGap = {};
+        m_Busy = {};
+    }
+
+    Steady::time_point m_Start;
+    Steady::time_point m_Last;
+    int m_Pictures = 0;
+    int m_Steps = 0;
+    Steady::duration m_LongestGap{};
+    Steady::duration m_Busy{};
+};
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
@@ -69,26 +109,31 @@ std::string Window::DataFolder(const std::string& name) {
     return path.get();
 }
 
-RunFigures Window::Run(Engine& engine) {
+RunFigures Window::Run(Engine& engine, bool reportRate) {
     using Steady = std::chrono::steady_clock;
     constexpr std::chrono::nanoseconds kFrame(1'000'000'000 / 60);
     RunFigures figures;
+    PictureRate rate;
     const std::function<void()> draw = [&] {
         m_Device->DrawScene();
         m_Device->Present();
         if (figures.pictures++ == 0) figures.firstPicture = Steady::now();
+        if (reportRate) rate.Picture(Steady::now());
     };
 
     Steady::time_point due = Steady::now();
     while (!Application::IsQuitting()) {
+        const Steady::time_point woke = Steady::now();
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event, engine);
 
-        const auto behind = (Steady::now() - due) / kFrame;
+        const auto behind = (woke - due) / kFrame;
         const int steps = static_cast<int>(std::min<int64_t>(behind + 1, kMaxStepsPerPicture));
         if (!m_Minimised) {
             for (int step = 1; step < steps; ++step) engine.Step();
             engine.Step(draw);
+            rate.Steps(steps);
         }
+        rate.Busy(Steady::now() - woke);
         due += kFrame * (behind + 1);
         std::this_thread::sleep_until(due);
     }

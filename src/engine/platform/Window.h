@@ -29,8 +29,9 @@ public:
 
     ~Window();
 
-    /// Steps the engine 60 times a second, sleeping in between, until the game quits or is told to.
-    RunFigures Run(Engine& engine);
+    /// Steps the engine 60 times a second, sleeping in between, until the game quits or is told to. `reportRate` prints
+    /// the pictures, steps and longest wait of every second on standard error.
+    RunFigures Run(Engine& engine, bool reportRate = false);
     RenderDevice& Device() { return *m_Device; }
     /// Draws the scene into a PNG file.
     bool SaveShot(const std::string& path);

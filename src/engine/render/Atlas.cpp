@@ -50,14 +50,19 @@ Atlas::Page& Atlas::AddPage(int width, int height) {
     Page& page = *m_Pages.emplace_back(std::make_unique<Page>());
     page.texture.reset(SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
     SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
-    // With premultiplied colours, a vertex without alpha adds its light: one blend mode and one batch serve both ways.
-    const SDL_BlendMode premultiplied =
-        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    SDL_SetTextureBlendMode(page.texture.get(), premultiplied);
+    SetBlending(page.texture.get(), true);
     page.nodes.resize(width);
     stbrp_init_target(&page.packer, width, height, page.nodes.data(), width);
     return page;
+}
+
+void Atlas::SetBlending(SDL_Texture* texture, bool blends) {
+    // With premultiplied colours, a vertex without alpha adds its light: one blend mode and one batch serve both ways.
+    static const SDL_BlendMode premultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    // The mode in force when a batch is queued is the one that it is drawn with.
+    SDL_SetTextureBlendMode(texture, blends ? premultiplied : SDL_BLENDMODE_NONE);
 }
 
 SpriteData::Placement Atlas::Add(const Pixels& pixels, Vec2 used) {
@@ -76,7 +81,15 @@ SpriteData::Placement Atlas::Add(const Pixels& pixels, Vec2 used) {
     SDL_UpdateTexture(page->texture.get(), &target, Framed(pixels).data(), place.w * 4);
     const Vec2 pageSize(page->packer.width, page->packer.height);
     const Vec2 corner(place.x + 1, place.y + 1);
-    return {page->texture.get(), {corner / pageSize, (corner + Vec2(pixels.width, pixels.height) * used) / pageSize}};
+    const auto opaque = [&] {
+        for (size_t alpha = 3; alpha < pixels.rgba.size(); alpha += 4) {
+            if (pixels.rgba[alpha] != 255) return false;
+        }
+        return true;
+    };
+    return {.texture = page->texture.get(),
+            .area = {corner / pageSize, (corner + Vec2(pixels.width, pixels.height) * used) / pageSize},
+            .opaque = !shared && opaque()};
 }
 
 }  // namespace q7

@@ -4,6 +4,7 @@
 #include "engine/render/SpriteData.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace q7 {
 
@@ -14,6 +15,8 @@ public:
 
     /// Takes premultiplied pixels. `used` is the share of them that the sprite covers.
     SpriteData::Placement Add(const Pixels& pixels, Vec2 used);
+    /// Blending costs a software renderer about half of what it pays for a pixel, and an opaque picture needs none.
+    static void SetBlending(SDL_Texture* texture, bool blends);
     void Clear();
     size_t TextureCount() const { return m_Pages.size(); }
 

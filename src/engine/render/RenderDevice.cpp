@@ -132,9 +132,12 @@ const SpriteData::Placement& RenderDevice::Place(SpriteData& sprite, bool silhou
 }
 
 void RenderDevice::AddQuad(const SpriteData::Placement& placement, const std::array<Corner, 4>& corners) {
-    if (placement.texture != m_Texture) {
+    const bool opaque =
+        placement.opaque && std::ranges::all_of(corners, [](const Corner& c) { return Byte(c.color.a) == 255; });
+    if (placement.texture != m_Texture || opaque != m_Opaque) {
         Flush();
         m_Texture = placement.texture;
+        m_Opaque = opaque;
     }
     std::array<SDL_Vertex, 4> vertices{};
     for (size_t i = 0; i < corners.size(); ++i) {
@@ -148,7 +151,9 @@ void RenderDevice::AddQuad(const SpriteData::Placement& placement, const std::ar
 
 void RenderDevice::Flush() {
     if (m_Vertices.empty()) return;
+    if (m_Opaque) Atlas::SetBlending(m_Texture, false);
     SDL_RenderGeometry(m_Renderer.get(), m_Texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()), nullptr, 0);
+    if (m_Opaque) Atlas::SetBlending(m_Texture, true);
     m_Vertices.clear();
     ++m_DrawCalls;
 }

@@ -70,6 +70,8 @@ private:
     Affine m_WorldToOutput;
     Bounds m_Clip;
     SDL_Texture* m_Texture = nullptr;
+    /// The batch covers what lies below it, and is drawn without blending.
+    bool m_Opaque = false;
     std::vector<SDL_Vertex> m_Vertices;
     int m_DrawCalls = 0;
     int m_FilesRead = 0;

@@ -26,6 +26,8 @@ struct SpriteData {
         Bounds area;
         /// The placement is stale unless this is the device's generation.
         unsigned generation = 0;
+        /// Alone in its texture and without a see-through pixel, so opaque colours may cover what lies below.
+        bool opaque = false;
     };
 
     std::string name;
