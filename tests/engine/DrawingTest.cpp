@@ -101,5 +101,43 @@ TEST_F(Drawing, AnOpaquePictureCoversOnlyWhenItsColourIsOpaque) {
     }
 }
 
+/// Large art is drawn only where it shows anything; what it shows stays in its place, the right way round.
+TEST_F(Drawing, LargeArtLosesOnlyItsClearMargins) {
+    OverrideAsset("scenes/Margins.json", R"({ "children": {
+        "Under": { "position": [0, 8], "scale": 100, "components": { "SpriteRenderer": { "sprite": "white", "color": "#ff0000" } } },
+        "Over": { "position": [0, 8], "order": 1, "components": { "SpriteRenderer": {} } } } })");
+    playtest->GetEngine().OpenScene("Margins");
+    const Ref<SpriteRenderer> over = Scenes::Find("Over")->GetComponent<SpriteRenderer>();
+    // 13 units by 2 across the middle of the top of the view, with a blue block off to one side.
+    constexpr int kWide = 1300;
+    constexpr int kHigh = 200;
+    std::vector<uint8_t> block(size_t{4} * kWide * kHigh);
+    for (int y = 30; y < 100; ++y) {
+        for (int x = 900; x < 1000; ++x)
+            block[4 * (size_t(y) * kWide + x) + 2] = block[4 * (size_t(y) * kWide + x) + 3] = 255;
+    }
+    over->sprite = Sprite::FromPixels(kWide, kHigh, std::move(block));
+
+    for (const bool flip : {false, true}) {
+        over->flipX = flip;
+        Wait(0.1f);
+        Draw();
+        // The block lies 790 to 890 pixels across the canvas, or 190 to 290 when flipped, and 90 to 160 down.
+        const int left = flip ? 190 : 790;
+        EXPECT_EQ(At(left + 50, 125), 0x0000FFU) << flip;
+        EXPECT_EQ(At(left + 50, 95), 0x0000FFU) << flip;
+        EXPECT_EQ(At(left + 50, 155), 0x0000FFU) << flip;
+        EXPECT_EQ(At(left + 5, 125), 0x0000FFU) << flip;
+        EXPECT_EQ(At(left + 95, 125), 0x0000FFU) << flip;
+        for (const auto& [x, y] : {std::pair{left - 5, 125},
+                                   {left + 105, 125},
+                                   {left + 50, 80},
+                                   {left + 50, 170},
+                                   {1080 - left - 50, 125}}) {
+            EXPECT_EQ(At(x, y), 0xFF0000U) << flip << " at " << x << ", " << y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace q7

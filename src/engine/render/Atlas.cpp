@@ -28,6 +28,26 @@ std::vector<uint32_t> Framed(const Pixels& pixels) {
     return framed;
 }
 
+/// The part of the picture's texture coordinates, y up, outside which every pixel is clear, with a pixel to spare all
+/// round for filtering.
+Bounds Shown(const Pixels& pixels, Vec2 used) {
+    glm::ivec2 low(pixels.width, pixels.height);
+    glm::ivec2 high(-1);
+    for (int y = 0; y < pixels.height; ++y) {
+        const uint8_t* row = &pixels.rgba[size_t{4} * pixels.width * y];
+        for (int x = 0; x < pixels.width; ++x) {
+            if (row[4 * x + 3] == 0) continue;
+            low = glm::min(low, {x, y});
+            high = glm::max(high, {x, y});
+        }
+    }
+    if (high.x < 0) return {Vec2(0), Vec2(0)};
+    const Vec2 size = Vec2(pixels.width, pixels.height) * used;
+    const Vec2 from = Vec2(glm::max(low - 1, 0)) / size;
+    const Vec2 to = Vec2(glm::min(high + 2, glm::ivec2(pixels.width, pixels.height))) / size;
+    return {{from.x, 1 - to.y}, {to.x, 1 - from.y}};
+}
+
 }  // namespace
 
 struct Atlas::Page {
@@ -89,7 +109,8 @@ SpriteData::Placement Atlas::Add(const Pixels& pixels, Vec2 used) {
     };
     return {.texture = page->texture.get(),
             .area = {corner / pageSize, (corner + Vec2(pixels.width, pixels.height) * used) / pageSize},
-            .opaque = !shared && opaque()};
+            .opaque = !shared && opaque(),
+            .shown = shared ? Bounds{Vec2(0), Vec2(1)} : Shown(pixels, used)};
 }
 
 }  // namespace q7

@@ -48,6 +48,35 @@ Uint8 Byte(float value) {
     return static_cast<Uint8>(std::lrint(Clamp01(value) * 255));
 }
 
+/// Shrinks a rectangle of a sprite, as Painter::Rect gives it, to the part of the sprite that shows anything. Large art
+/// often has wide clear margins, and a software renderer pays for every pixel of them. Other quads stay whole. False if
+/// nothing shows.
+bool ClipToShown(std::array<Corner, 4>& corners, const Bounds& shown) {
+    const Vec2 a = corners[0].uv;
+    const Vec2 b = corners[2].uv;
+    if (corners[1].uv != Vec2(b.x, a.y) || corners[3].uv != Vec2(a.x, b.y) || a.x == b.x || a.y == b.y) return true;
+    const Vec2 low = glm::min(a, b);
+    const Vec2 high = glm::max(a, b);
+    const Vec2 from = glm::max(low, shown.min);
+    const Vec2 to = glm::min(high, shown.max);
+    if (from.x >= to.x || from.y >= to.y) return false;
+    if (from == low && to == high) return true;
+
+    const std::array<Corner, 4> whole = corners;
+    // The corner at these texture coordinates, interpolated across the rectangle from corner 0.
+    const auto at = [&](Vec2 uv) {
+        const Vec2 s = (uv - a) / (b - a);
+        const auto mix = [&](auto field) {
+            return Lerp(Lerp(whole[0].*field, whole[1].*field, s.x), Lerp(whole[3].*field, whole[2].*field, s.x), s.y);
+        };
+        return Corner{mix(&Corner::position), uv, mix(&Corner::color)};
+    };
+    const Vec2 first(a.x < b.x ? from.x : to.x, a.y < b.y ? from.y : to.y);
+    const Vec2 last(a.x < b.x ? to.x : from.x, a.y < b.y ? to.y : from.y);
+    corners = {{at(first), at({last.x, first.y}), at(last), at({first.x, last.y})}};
+    return true;
+}
+
 }  // namespace
 
 RenderDevice* RenderDevice::Current() {
@@ -131,7 +160,8 @@ const SpriteData::Placement& RenderDevice::Place(SpriteData& sprite, bool silhou
     return placement;
 }
 
-void RenderDevice::AddQuad(const SpriteData::Placement& placement, const std::array<Corner, 4>& corners) {
+void RenderDevice::AddQuad(const SpriteData::Placement& placement, std::array<Corner, 4> corners) {
+    if (!ClipToShown(corners, placement.shown)) return;
     const bool opaque =
         placement.opaque && std::ranges::all_of(corners, [](const Corner& c) { return Byte(c.color.a) == 255; });
     if (placement.texture != m_Texture || opaque != m_Opaque) {

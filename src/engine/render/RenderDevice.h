@@ -40,7 +40,7 @@ public:
     const SpriteData::Placement& Place(SpriteData& sprite, bool silhouette);
     void ReleaseTextures();
     /// Colours are premultiplied.
-    void AddQuad(const SpriteData::Placement& placement, const std::array<Corner, 4>& corners);
+    void AddQuad(const SpriteData::Placement& placement, std::array<Corner, 4> corners);
 
 private:
     /// A sprite's pixels as the atlas takes them.

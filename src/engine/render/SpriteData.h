@@ -28,6 +28,9 @@ struct SpriteData {
         unsigned generation = 0;
         /// Alone in its texture and without a see-through pixel, so opaque colours may cover what lies below.
         bool opaque = false;
+        /// Outside this part of the sprite's texture coordinates (y up) every pixel is clear, so nothing is drawn
+        /// there.
+        Bounds shown{Vec2(0), Vec2(1)};
     };
 
     std::string name;
