@@ -374,6 +374,47 @@ TEST_F(ShipTest, HealingEndsTheDangerTimeButRaisesNoDead) {
     EXPECT_TRUE(Ship().IsDead());
 }
 
+TEST_F(ShipTest, TheDangerTimeCountsWholePercents) {
+    Launch();
+    int warnings = 0;
+    EventManager::StartListening("ActiveDangerousTime", {&Ship(), [&] { ++warnings; }});
+    EventManager::StartListening("DeactiveDangerousTime", {&Ship(), [&] { --warnings; }});
+    const int max = Ship().GetMaxHp();
+    const int nearly31 = (31 * max - 1) / 100;
+    const int just31 = (31 * max + 99) / 100;
+    ASSERT_GT(nearly31 * 100, 30 * max) << "a hull too small to tell the two apart";
+    Ship().OnHit(max - nearly31, kZero);
+    ASSERT_EQ(Ship().GetHP(), nearly31);
+    EXPECT_EQ(warnings, 1) << "30.9 % is 30 %";
+    Ship().UpdatePlayerUIHPBar();
+    EXPECT_EQ(warnings, 1);
+    Ship().SetHp(just31);
+    Ship().UpdatePlayerUIHPBar();
+    EXPECT_EQ(warnings, 0);
+}
+
+TEST_F(ShipTest, AStartSuperTimeCardRunsOutLikeSuperMode) {
+    Launch();
+    Loadout loadout;
+    loadout.m_MachineParts = {Profile().GetMainShips(), Profile().GetSubShips(), Profile().GetCorePowers()};
+    loadout.m_Cards = {Card{.id = Fighter::kStartSuperTimeCard, .currentValue = 2}};
+    Ship().InitData(loadout, ControlMode::TOUCH);
+    Ship().InitFighterPower();
+    EXPECT_FLOAT_EQ(Ship().GetSuperTime(), 2);
+    EXPECT_EQ(Ship().GetCurrentBooster(), 0);
+    EXPECT_FALSE(Weapon().IsSuper);
+    Step(1);
+    const Ref<SceneObject> wings = Ship().Self().Find("Wing_1");
+    ASSERT_TRUE(wings);
+    EXPECT_FALSE(wings->IsActive());
+
+    Ship().TransformToNextBooster();
+    EXPECT_EQ(Ship().GetCurrentBooster(), 1);
+    Wait(2.1f);
+    EXPECT_EQ(Ship().GetSuperTime(), 0);
+    EXPECT_EQ(Ship().GetCurrentBooster(), 0) << "the end of super mode restores the kept level";
+}
+
 TEST_F(ShipTest, OneShieldRunsAtATimeAndBlocksEverything) {
     Launch(1, 1, 3);
     Ship().SetBooster(2);

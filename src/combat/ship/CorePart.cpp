@@ -30,7 +30,10 @@ struct PassiveSkill {
 constexpr std::array kPassiveSkills{PassiveSkill{16, BuffTypeID::REGEN}, PassiveSkill{17, BuffTypeID::SLASH_CHANCE},
                                     PassiveSkill{18, BuffTypeID::BLOCK_CHANCE}};
 
-constexpr int kRingBullets = 12;
+constexpr int kRingGroups = 4;
+constexpr int kRingGroupBullets = 3;
+constexpr int kRingGroupStep = 90;
+constexpr int kRingBulletStep = 30;
 constexpr int kRingDamage = 100;
 constexpr float kRingMaxSpeed = 30;
 constexpr float kRingAcceleration = 20;
@@ -135,16 +138,19 @@ bool CorePart::TakePassiveTurn() {
 }
 
 void CorePart::ActiveClearBullet(bool isPassive) {
-    constexpr float kStep = 360.0f / kRingBullets;
     if (isPassive && !TakePassiveTurn()) return;
     const Vec3 center = m_Owner->Position();
-    for (int i = 0; i < kRingBullets; ++i) {
-        const Ref<Bullet> bullet = Bullet::Take("Bullet_4", center);
-        if (!bullet) return;
-        bullet->InitBullet(kRingDamage, 0, kRingMaxSpeed, 0, kRingAcceleration, BulletType::STRAIGHT, IngameType::ENEMY,
-                           "", 0, 0);
-        bullet->IsClearBullet = true;
-        bullet->FireTowardTarget(center + Utilss::RotateVector(kUp, kStep * static_cast<float>(i - 1)));
+    // Four groups of three, 30 degrees apart from -30: an empty pool ends only its group.
+    for (int group = 0; group < kRingGroups; ++group) {
+        for (int i = 0; i < kRingGroupBullets; ++i) {
+            const Ref<Bullet> bullet = Bullet::Take("Bullet_4", center);
+            if (!bullet) break;
+            bullet->InitBullet(kRingDamage, 0, kRingMaxSpeed, 0, kRingAcceleration, BulletType::STRAIGHT,
+                               IngameType::ENEMY, "", 0, 0);
+            bullet->IsClearBullet = true;
+            const float angle = static_cast<float>(group * kRingGroupStep + (i - 1) * kRingBulletStep);
+            bullet->FireTowardTarget(center + Utilss::RotateVector(kUp, angle));
+        }
     }
 }
 

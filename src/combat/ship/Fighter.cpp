@@ -23,7 +23,8 @@
 namespace q7 {
 namespace {
 
-constexpr float kDangerPercent = 30;
+/// Whole percents: 30.9 % of the hull still counts as 30.
+constexpr int kDangerPercent = 30;
 constexpr float kShakeForce = 0.05f;
 constexpr float kShakeCooldown = 2;
 constexpr float kBlockShieldTime = 2;
@@ -121,7 +122,7 @@ void Fighter::Damaged(int damage) {
         return;
     }
     m_Image->Flash();
-    if (!m_IsDangerousTime && GetCurrentHpPercentage() <= kDangerPercent) SetDangerousTime(true);
+    if (!m_IsDangerousTime && HpPercent() <= kDangerPercent) SetDangerousTime(true);
     UpdatePlayerUIHPBar();
     ShowHpBar(true);
 }
@@ -131,11 +132,15 @@ void Fighter::Regen() {
     UpdatePlayerUIHPBar();
 }
 
+int Fighter::HpPercent() const {
+    return m_MaxHp > 0 ? static_cast<int>(static_cast<int64_t>(m_HP) * 100 / m_MaxHp) : 0;
+}
+
 void Fighter::UpdatePlayerUIHPBar() {
-    const float percent = GetCurrentHpPercentage();
+    const int percent = HpPercent();
     if (m_IsDangerousTime && percent > kDangerPercent) SetDangerousTime(false);
-    SetHPBar(percent);
-    Hud()->SetCurrentHpBar(percent);
+    SetHPBar(static_cast<float>(percent));
+    Hud()->SetCurrentHpBar(static_cast<float>(percent));
 }
 
 void Fighter::SetDangerousTime(bool dangerous) {

@@ -34,6 +34,8 @@ public:
     static constexpr int kMagnetCard = 1;
     static constexpr int kSuperTimeCard = 4;
     static constexpr int kHpCard = 7;
+    /// Super time at the start, with neither the level nor the wings of super mode.
+    static constexpr int kStartSuperTimeCard = 10;
     static constexpr int kDamageCard = 11;
     static constexpr int kSubDamageCard = 12;
 
@@ -135,6 +137,8 @@ private:
     static Ref<PanelIngame> Hud();
     const std::vector<Ref<Character>>& SubFighters() const;
     bool AvoidsHit();
+    /// The HP in whole percents of the maximum, as the danger time and the bars count it.
+    int HpPercent() const;
     void SetDangerousTime(bool dangerous);
     void CollectGold(int amount);
 

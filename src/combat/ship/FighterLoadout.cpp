@@ -83,6 +83,8 @@ void Fighter::ApplyCards() {
     for (const Card& card : m_Loadout.m_Cards) {
         const int value = static_cast<int>(card.currentValue);
         if (card.id == kDamageCard) AddIncreaseDamage(value);
+        // When it runs out, super mode ends as usual and the level falls to the kept one.
+        if (card.id == kStartSuperTimeCard) m_SuperTime += card.currentValue;
         if (card.id != kSubDamageCard) continue;
         AddIncreaseSubShipDamage(value);
         // The first pair was built before the ship knew its bonus.
