@@ -73,6 +73,8 @@ public:
     void OnFrame() override;
     void OnDisable() override { StopFire(); }
     void Shoot() override;
+    /// At full damage, and on the bullets' layer, over the ships.
+    void ConfigBullet(Ref<Bullet> bullet) override { ShootPattern::ConfigBullet(bullet); }
 
     void StopFire() { SwitchLaser(false); }
 
