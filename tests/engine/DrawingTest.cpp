@@ -40,6 +40,18 @@ protected:
         return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
     }
 
+    /// A picture kWide pixels across, too wide to share a texture, drawn at the top of the view over a red ground.
+    static constexpr int kWide = 1300;
+    Ref<SpriteRenderer> OverRed(int height, std::vector<uint8_t> pixels) {
+        OverrideAsset("scenes/OverRed.json", R"({ "children": {
+            "Under": { "position": [0, 8], "scale": 100, "components": { "SpriteRenderer": { "sprite": "white", "color": "#ff0000" } } },
+            "Over": { "position": [0, 8], "order": 1, "components": { "SpriteRenderer": {} } } } })");
+        playtest->GetEngine().OpenScene("OverRed");
+        const Ref<SpriteRenderer> over = Scenes::Find("Over")->GetComponent<SpriteRenderer>();
+        over->sprite = Sprite::FromPixels(kWide, height, std::move(pixels));
+        return over;
+    }
+
     int LitPixels(int top, int bottom) const {
         int count = 0;
         for (int y = top; y < bottom; ++y) {
@@ -73,15 +85,9 @@ TEST_F(Drawing, TheSamplerShowsEverythingInItsPlace) {
 /// A picture too wide to share a texture, and without a see-through pixel, is drawn without blending when nothing fades
 /// it.
 TEST_F(Drawing, AnOpaquePictureCoversOnlyWhenItsColourIsOpaque) {
-    OverrideAsset("scenes/Cover.json", R"({ "children": {
-        "Under": { "position": [0, 8], "scale": 100, "components": { "SpriteRenderer": { "sprite": "white", "color": "#ff0000" } } },
-        "Over": { "position": [0, 8], "order": 1, "components": { "SpriteRenderer": {} } } } })");
-    playtest->GetEngine().OpenScene("Cover");
-    const Ref<SpriteRenderer> over = Scenes::Find("Over")->GetComponent<SpriteRenderer>();
-    constexpr int kWide = 1300;
     std::vector<uint8_t> blue(size_t{4} * kWide * 40);
     for (size_t i = 0; i < blue.size(); i += 4) blue[i + 2] = blue[i + 3] = 255;
-    over->sprite = Sprite::FromPixels(kWide, 40, std::move(blue));
+    const Ref<SpriteRenderer> over = OverRed(40, std::move(blue));
 
     struct Case {
         Color color;
@@ -103,20 +109,14 @@ TEST_F(Drawing, AnOpaquePictureCoversOnlyWhenItsColourIsOpaque) {
 
 /// Large art is drawn only where it shows anything; what it shows stays in its place, the right way round.
 TEST_F(Drawing, LargeArtLosesOnlyItsClearMargins) {
-    OverrideAsset("scenes/Margins.json", R"({ "children": {
-        "Under": { "position": [0, 8], "scale": 100, "components": { "SpriteRenderer": { "sprite": "white", "color": "#ff0000" } } },
-        "Over": { "position": [0, 8], "order": 1, "components": { "SpriteRenderer": {} } } } })");
-    playtest->GetEngine().OpenScene("Margins");
-    const Ref<SpriteRenderer> over = Scenes::Find("Over")->GetComponent<SpriteRenderer>();
     // 13 units by 2 across the middle of the top of the view, with a blue block off to one side.
-    constexpr int kWide = 1300;
     constexpr int kHigh = 200;
     std::vector<uint8_t> block(size_t{4} * kWide * kHigh);
     for (int y = 30; y < 100; ++y) {
         for (int x = 900; x < 1000; ++x)
             block[4 * (size_t(y) * kWide + x) + 2] = block[4 * (size_t(y) * kWide + x) + 3] = 255;
     }
-    over->sprite = Sprite::FromPixels(kWide, kHigh, std::move(block));
+    const Ref<SpriteRenderer> over = OverRed(kHigh, std::move(block));
 
     for (const bool flip : {false, true}) {
         over->flipX = flip;

@@ -43,7 +43,7 @@ void LaserAnim::SetTexture(Sprite texture) {
 }
 
 void LaserAnim::OnPanting() {
-    m_LineRenderer->SetWidth(minScale + std::sin(Time::Now() * pantingSpeed) * (maxScale - minScale));
+    m_LineRenderer->SetWidth(kPulse.Now());
 }
 
 void LaserStart::Describe(Fields& fields) {

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/effects/Pulse.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
@@ -25,9 +26,7 @@ public:
     void OnPanting();
 
     Ref<LineRenderer> m_LineRenderer;
-    float maxScale = 2.6f;
-    float minScale = 2.5f;
-    float pantingSpeed = 30;
+    static constexpr Pulse kPulse{.minScale = 2.5f, .maxScale = 2.6f, .pantingSpeed = 30};
 };
 
 /// The charge effect at the root of a beam.

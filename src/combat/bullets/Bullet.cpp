@@ -172,7 +172,7 @@ void Bullet::AnimateImage(float dt) {
         image.SetLocalScale(Vec3(scale));
         IsScaling = scale < m_Size;
     } else if (IsPanting) {
-        image.SetLocalScale(Vec3(m_Size * (minScale + std::sin(Time::Now() * pantingSpeed) * (maxScale - minScale))));
+        image.SetLocalScale(Vec3(m_Size * kPulse.Now()));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "combat/bullets/BulletKinds.h"
+#include "combat/effects/Pulse.h"
 #include "core/entities/IngameObject.h"
 #include "core/framework/StateMachine.h"
 
@@ -131,10 +132,8 @@ public:
 
 private:
     // What every frame reads comes first: with thousands of bullets in flight a frame is mostly waiting for memory.
+    static constexpr Pulse kPulse{.minScale = 1, .maxScale = 1.1f, .pantingSpeed = 30};
     StateMachine<Bullet> m_StateMachine{*this};
-    float maxScale = 1.1f;
-    float minScale = 1;
-    float pantingSpeed = 30;
     float m_TargetX = 0;
     bool IsUseTargetX = false;
     bool m_HasEnded = false;
