@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <set>
 #include <thread>
 
 #include "core/assets/SpriteManager.h"
@@ -82,6 +83,17 @@ TEST_F(Listening, MusicAndEffectsFollowTheirOwnStoredSwitch) {
     GameManager::Instance()->SetSoundState(1);
     sound.PlayBossWarning();
     EXPECT_TRUE(sound.m_Effects->IsPlaying());
+}
+
+TEST_F(CoreServices, EachShipHasAShotSoundOfItsOwn) {
+    Boot();
+    std::set<std::string> names;
+    for (int ship = 1; ship <= 5; ++ship) {
+        const SoundClip clip = SoundManager::Instance()->GetShootingSoundByFighterID(ship);
+        ASSERT_TRUE(clip) << ship;
+        names.insert(clip.Name());
+    }
+    EXPECT_EQ(names.size(), 5U);
 }
 
 TEST_F(CoreServices, LookUpsOutOfRangeGiveNothing) {
