@@ -3,6 +3,9 @@
 #include "combat/bullets/BulletExplode.h"
 #include "combat/bullets/BulletInfo.h"
 #include "combat/ship/CorePart.h"
+#include "core/assets/SpriteManager.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Json.h"
 
 namespace q7 {
 namespace {
@@ -159,6 +162,18 @@ TEST_F(BulletTest, ACarrierShedsItsSpiralAndEnds) {
     Wait(1.5f);
     EXPECT_FALSE(carrier->Self().IsActive());
     EXPECT_EQ(Bullets().size(), 16U);
+
+    // Without fragments to shed it ends at its countdown, however many waves it was to fire.
+    ClearBullets();
+    SpriteManager::Instance()->ReleasePools("Bullet_1");
+    const Ref<Bullet> dry = AddBullet("Bullet_8", Center(), MAIN_FIGHTER, 1);
+    const Json waves = Json::parse(R"({"_totalWay": 4})");
+    Fields::LoadInto(*dry, DataNode(&waves), "case", "Bullet_8");
+    dry->SetBulletInfo(std::make_shared<BulletInfo>());
+    dry->FireTowardTarget(Center() + kUp);
+    Wait(0.77f);
+    EXPECT_FALSE(dry->Self().IsActive());
+    EXPECT_THAT(Bullets(), IsEmpty());
 }
 
 TEST_F(BulletTest, AStraightBulletDriftsTowardsItsTargetX) {

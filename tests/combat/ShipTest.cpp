@@ -193,6 +193,7 @@ TEST_F(ShipTest, PreBoostersGiveHpBoosterLevelsAndDoubleGold) {
 
 TEST_F(ShipTest, APartItemSwapsItsPartAndTheProfilesChoice) {
     UnlockEverything();
+    Profile().GetMachinePartById(3, PartType::MAIN)->level = 15;
     Launch();
     for (const PartType type : {PartType::MAIN, PartType::SUB, PartType::COREPOWER}) {
         const auto item = SpriteManager::Instance()->SpawnPool<PartItem>("PartItem");
@@ -202,6 +203,10 @@ TEST_F(ShipTest, APartItemSwapsItsPartAndTheProfilesChoice) {
         Step(3);
         EXPECT_EQ(Ship().GetCurrentUsingID(type), 3);
         EXPECT_EQ(Profile().GetUsingPartID(type), 3);
+        if (type != PartType::MAIN) continue;
+        // The weapon configured its bullets before it took the new ship's colour.
+        EXPECT_EQ(Weapon().m_BulletExplosionColor, BulletExplosionColor::YELLOW);
+        EXPECT_EQ(Weapon().m_BulletInfo->explosionColor, BulletExplosionColor::BLUE);
     }
     EXPECT_TRUE(Weapon().IsLaserOn);
     EXPECT_TRUE(Ship().m_CorePart->IsBlocking()) << "a new core fires at once";
@@ -220,9 +225,8 @@ TEST_F(ShipTest, ScriptedSkillsAndBoostersGoThroughThePickUp) {
     EXPECT_EQ(Ship().GetPreviousBooster(), 1) << "a booster in super mode raises the kept level";
 }
 
-TEST_F(ShipTest, TheBeamIsDrawnInTheColourOfItsGlowAtEveryLevel) {
-    // Beyond the fifth milestone the colour starts again at the first.
-    for (const auto& [level, texture] : {std::pair{1, "laser_1"}, {40, "laser_5"}, {60, "laser_1"}}) {
+TEST_F(ShipTest, TheBeamTakesItsMilestonesTextureUpToTheFifthAndGlowsInItsColour) {
+    for (const auto& [level, texture] : {std::pair{1, "laser_1"}, {40, "laser_5"}, {60, "laser_5"}}) {
         Launch(3, 1, 1, level);
         const LaserController& beam = *Weapon().Self().Find("Beam")->GetComponent<LaserController>();
         EXPECT_EQ(beam.m_LineRenderer->sprite.Name(), texture) << "level " << level;
@@ -230,6 +234,32 @@ TEST_F(ShipTest, TheBeamIsDrawnInTheColourOfItsGlowAtEveryLevel) {
         EXPECT_EQ(glow->GetComponent<ParticleSystem>()->color,
                   GameData::GetBulletColor(Ship().GetCurrentPartMilestone(PartType::MAIN)))
             << "level " << level;
+    }
+}
+
+TEST_F(ShipTest, OnlyTheImpactInUseIsDressedAndABeamOfNoWidthStrikesNothing) {
+    Launch(3, 1, 1, 20);
+    LaserController& beam = *Weapon().Self().Find("Beam")->GetComponent<LaserController>();
+    ASSERT_EQ(beam.m_LaserHitPoints.size(), 3U);
+    for (const Ref<ParticleSystem>& look : beam.m_LaserHitPoints) look->color = kBlack;
+    beam.SetSize(1.01f);
+    beam.SetupLaserImage();
+    const Color colour = GameData::GetBulletColor(Ship().GetCurrentPartMilestone(PartType::MAIN));
+    EXPECT_EQ(beam.m_LaserHitPoints[0]->color, kBlack);
+    EXPECT_NE(beam.m_LaserHitPoints[2]->color, kBlack);
+    // Somewhere between white and the beam's colour.
+    const Color picked = beam.m_LaserHitPoints[2]->color;
+    for (const auto& [got, least] : {std::pair{picked.r, colour.r}, {picked.g, colour.g}, {picked.b, colour.b}}) {
+        EXPECT_GE(got, least - 1e-4f);
+        EXPECT_LE(got, 1 + 1e-4f);
+    }
+
+    // Which impact shows, by width.
+    for (const auto& [width, shown] : {std::pair{0.0f, -1}, {1.0f, 0}, {1.01f, 2}, {0.0f, -1}}) {
+        beam.SetSize(width);
+        for (int look = 0; look < 3; ++look) {
+            EXPECT_EQ(beam.m_LaserHitPoints[look]->Self().IsActiveSelf(), look == shown) << width << " " << look;
+        }
     }
 }
 
@@ -251,6 +281,7 @@ TEST_F(ShipTest, BoostersSuperModeAndHits) {
 
     Ship().TransformToSuper();
     Ship().OnHit(10, kZero);
+    EXPECT_EQ(Ship().m_Image->GetImageObj()->Flash(), 0) << "the ship does not flash when hit";
     EXPECT_EQ(Ship().GetCurrentBooster(), 4);
     EXPECT_EQ(Weapon().GetReloadTime(), reload);
     Ship().OnHit(10, kZero);
@@ -299,6 +330,23 @@ TEST_F(ShipTest, SpecialsSurviveOverlappingShotsAndChangesOfShip) {
         }
         EXPECT_EQ(damages, std::vector(special.count, Weapon().GetDamage() * special.percent / 100)) << special.ship;
     }
+}
+
+TEST_F(ShipTest, TheSkillsClockRunsWheneverItsWeaponDoesEvenInAPauseOrWithFireHeld) {
+    UnlockEverything();
+    Launch();
+    MainWeaponSkillCooldown& skill = Weapon().m_MainWeaponSkillCooldown;
+    ASSERT_TRUE(skill.IsHasActiveSkill);
+    for (const bool paused : {true, false}) {
+        CeaseFire();
+        Game().IsPause = paused;
+        skill.m_CurrentCooldownTime = 1.5f;
+        skill.m_SkillState = SkillState::COOLDOWN;
+        Wait(1);
+        EXPECT_NEAR(skill.m_CurrentCooldownTime, 0.5f, 0.02f) << paused;
+        EXPECT_EQ(skill.m_SkillState, SkillState::CHARGE) << paused;
+    }
+    Game().IsPause = false;
 }
 
 TEST_F(ShipTest, ChainLightningHalvesAtEachLeap) {

@@ -291,6 +291,30 @@ TEST_F(Characters, AFlashCutShortLeavesNoTraceAndCanStartAgain) {
     EXPECT_EQ(object->Flash(), 0);
 }
 
+TEST_F(Characters, AFlashFadesFromItsFirstStepAtOnceAndAHiddenOneWaitsForItsReset) {
+    const auto object = Marker(kZero);
+    const auto image = object->AddComponent<PartSprite>();
+    image->m_SpriteRenderer = object->AddComponent<SpriteRenderer>();
+    image->Init();
+    image->Flash();
+    const float step = Time::Delta() / 0.15f;
+    EXPECT_NEAR(object->Flash(), 0.5f - step, 1e-5f);
+    image->Flash();
+    Step(1);
+    EXPECT_NEAR(object->Flash(), 0.5f - 2 * step, 1e-5f) << "a second hit does not restart the fade";
+
+    const auto hidden = Marker(kZero);
+    hidden->SetParent(object);
+    image->m_SpriteRenderer = hidden->AddComponent<SpriteRenderer>();
+    hidden->SetActive(false);
+    image->Init();
+    image->Flash();
+    Wait(0.5f);
+    EXPECT_EQ(hidden->Flash(), 0.5f);
+    image->Reset();
+    EXPECT_EQ(hidden->Flash(), 0);
+}
+
 TEST_F(Characters, AShipRigIsReplacedOnlyByAnotherOne) {
     const auto image = Marker(kZero)->AddComponent<PartSprite>();
     image->SetSkeleton("Ship_1", SkeletonKind::SKELETON_ANIMATOR);

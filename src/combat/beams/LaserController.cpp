@@ -1,5 +1,7 @@
 #include "combat/beams/LaserController.h"
 
+#include <algorithm>
+
 #include "combat/effects/Effect.h"
 #include "combat/ship/Fighter.h"
 #include "core/assets/SpriteManager.h"
@@ -15,6 +17,8 @@ namespace {
 
 /// Repeats of the texture a second.
 constexpr float kFlowSpeed = 8;
+/// The beam textures run from "laser_0" to this one.
+constexpr int kLastTexture = 5;
 
 Color BeamColor() {
     return GameData::GetBulletColor(Profile().GetCurrentPartMilestone(PartType::MAIN));
@@ -33,8 +37,8 @@ void LaserAnim::OnFrame() {
 void LaserAnim::SetupTextures() {
     const Ref<Fighter> ship = GameManager::Instance()->GetFighter();
     if (!ship) return;
-    // One texture for each bullet colour, so that the beam matches its glow at every level.
-    const int texture = GameData::GetBulletColorIndex(ship->GetCurrentPartMilestone(PartType::MAIN));
+    // The last texture serves every milestone beyond it.
+    const int texture = std::min(ship->GetCurrentPartMilestone(PartType::MAIN), kLastTexture);
     SetTexture(SpriteManager::Instance()->GetLaserTextureByName("laser_" + std::to_string(texture)));
 }
 
@@ -108,10 +112,11 @@ void LaserController::OnFrame() {
 void LaserController::SetupLaserImage() {
     if (m_LaserStart) m_LaserStart->Setup();
     if (m_LaserAnim) m_LaserAnim->SetupTextures();
-    for (const Ref<ParticleSystem>& hitPoint : m_LaserHitPoints) {
-        if (const Ref<LaserImpact> impact = hitPoint->GetComponent<LaserImpact>()) impact->Setup();
-        hitPoint->color = Lerp(kWhite, BeamColor(), Random::Value());
-    }
+    // Only the impact in use; the others keep what they had. A beam never shown yet has not picked one: the first.
+    if (!m_CurrentLaserHitPoint && !m_LaserHitPoints.empty()) m_CurrentLaserHitPoint = m_LaserHitPoints.front();
+    if (!m_CurrentLaserHitPoint) return;
+    if (const Ref<LaserImpact> impact = m_CurrentLaserHitPoint->GetComponent<LaserImpact>()) impact->Setup();
+    m_CurrentLaserHitPoint->color = Lerp(kWhite, BeamColor(), Random::Value());
 }
 
 void LaserController::SetPosition(Vec3 start, Vec3 end, Vec3 impact) {

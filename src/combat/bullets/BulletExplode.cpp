@@ -34,12 +34,15 @@ bool BurstingBullet::FireFragment(Vec3 origin, float angle) {
     return static_cast<bool>(fragment);
 }
 
-Routine BurstingBullet::FireSpiral(Vec3 origin, Spiral spiral, int count, float ringDelay, int* way) {
+Routine BurstingBullet::FireSpiral(Vec3 origin, Spiral spiral, int count, float ringDelay, SpiralRun* run) {
     for (int i = 0; i < count && spiral.ways > 0; ++i) {
-        if (!FireFragment(origin, spiral.Angle(*way, i / spiral.ways))) break;
+        if (!FireFragment(origin, spiral.Angle(run->way, i / spiral.ways))) {
+            run->isPoolEmpty = true;
+            co_return;
+        }
         // Each completed ring pauses, the last one too.
-        if (++*way < spiral.ways) continue;
-        *way = 0;
+        if (++run->way < spiral.ways) continue;
+        run->way = 0;
         co_await Volley::Wait(ringDelay);
     }
 }
@@ -121,8 +124,8 @@ Routine BulletExplode::Burst(Vec3 origin) {
         }
     } else if (_BulletExplodeType == BulletExplodeType::SpiralMultiExplode) {
         const Spiral spiral{_SpiralWayNum, 0, _ShiftAngle};
-        int way = 0;
-        co_await FireSpiral(origin, spiral, _BulletAmount, _BetweenDelay, &way);
+        SpiralRun run;
+        co_await FireSpiral(origin, spiral, _BulletAmount, _BetweenDelay, &run);
     } else {
         co_await Paint(origin);
     }
@@ -169,9 +172,11 @@ Ref<Bullet> Bullet_8::SpawnFragment(Vec3 origin) {
 Routine Bullet_8::Burst(Vec3 origin) {
     if (m_CoreParticle) m_CoreParticle->SetActive(false);
     const Spiral spiral{_SpiralWayNum, _StartAngle, _ShiftAngle};
-    int way = 0;
+    SpiralRun run;
     for (int wave = 0; wave < _totalWay; ++wave) {
-        co_await FireSpiral(origin, spiral, _bulletNum, _BetweenDelay, &way);
+        co_await FireSpiral(origin, spiral, _bulletNum, _BetweenDelay, &run);
+        // A pool that gives nothing ends the carrier at once.
+        if (run.isPoolEmpty) break;
         co_await WaitSeconds(m_FireRate);
     }
     Execute();

@@ -23,8 +23,13 @@ protected:
     /// A configured fragment without a motion, or none.
     virtual Ref<Bullet> SpawnFragment(Vec3 origin) = 0;
     bool FireFragment(Vec3 origin, float angle);
-    /// `way` runs on from one spiral to the next.
-    Routine FireSpiral(Vec3 origin, Spiral spiral, int count, float ringDelay, int* way);
+    struct SpiralRun {
+        /// Runs on from one spiral to the next.
+        int way = 0;
+        /// The pool gave no fragment, which ends the spiral.
+        bool isPoolEmpty = false;
+    };
+    Routine FireSpiral(Vec3 origin, Spiral spiral, int count, float ringDelay, SpiralRun* run);
     Ref<Bullet> TakeFragment(const std::string& pool, Vec3 origin, const std::string& spriteName,
                              const FragmentConfig& config) const;
     /// Full damage, and the speeds of this bullet's record.

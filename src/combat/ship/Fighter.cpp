@@ -121,7 +121,6 @@ void Fighter::Damaged(int damage) {
         Dead();
         return;
     }
-    m_Image->Flash();
     if (!m_IsDangerousTime && HpPercent() <= kDangerPercent) SetDangerousTime(true);
     UpdatePlayerUIHPBar();
     ShowHpBar(true);

@@ -131,14 +131,15 @@ void Fighter::OnChangeMainPart(int id) {
     m_CurrentMainRank = GetPartRankByID(id, PartType::MAIN);
     AddIncreaseDamage(Catalogue().GetRankChangedValue(m_CurrentMainRank));
     m_CharacterInfo = record;
-    // The weapon takes its colours from the ship in use, so that comes first.
+    // The beam takes its looks from the ship in use, so that comes first.
     UsePart(PartType::MAIN, id);
     if (IsMainPlayer) Profile().SetMainPart(id);
-    UpdateExplosionColor();
 
     WeaponMainPlayer& weapon = *m_WeaponMainPlayer;
     ChangePartTo(weapon, record->weapons.front(), id, PartType::MAIN);
     weapon.initReloadTime(weapon.MainPart::GetAttackSpeed());
+    // After the weapon configured its bullets, which keep the old ship's colour until they are configured again.
+    UpdateExplosionColor();
     UpdateWings();
     RecountBaseFighterPower();
     UpdateImage();

@@ -18,6 +18,9 @@ constexpr int kLaserWeapon = 3;
 constexpr int kHomingWeapon = 73;
 constexpr int kSlashWeapon = 96;
 
+/// A ship change on a higher booster keeps the weapon's picture.
+constexpr int kLastBoosterWithNewImage = 4;
+
 constexpr int kShipLayer = 1 << 8;
 constexpr int kEnemyLayer = 1 << 9;
 constexpr int kWallLayer = 1 << 10;
@@ -75,7 +78,8 @@ void WeaponMainPlayer::ChangePart(int id, int level, int rank, float value1, flo
     MainPart::ChangePart(id, level, rank, value1, value2);
     IsReady = m_PartInfo != nullptr;
     if (!m_PartInfo) return;
-    UpdateImage();
+    // Higher boosters keep the picture they have.
+    if (m_Owner->GetCurrentBooster() <= kLastBoosterWithNewImage) UpdateImage();
     InitLaser();
     IsFinishedShoot = true;
     m_FireType = m_PartInfo->shootType;
@@ -139,7 +143,6 @@ void WeaponMainPlayer::PlayImpactSound() {
 void WeaponMainPlayer::OnRunning() {
     MainPart::OnRunning();
     if (IsLaserOn) CastLaser();
-    if (IsGamePaused() || IsHoldingFire) return;
     MainWeaponSkillCooldown& skill = m_MainWeaponSkillCooldown;
     skill.UpdateCooldown();
     if (!skill.IsGoodToStartEffect()) return;

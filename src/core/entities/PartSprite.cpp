@@ -1,5 +1,7 @@
 #include "core/entities/PartSprite.h"
 
+#include <algorithm>
+
 #include "core/assets/SpriteManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/SpriteRenderer.h"
@@ -70,12 +72,23 @@ void PartSprite::SetFlashAmount(float amount) {
 }
 
 void PartSprite::Flash() {
-    if (IsReadyToFlash && !IsTaskRunning(m_FlashOut)) m_FlashOut = Start(OnFlashOut());
+    if (IsTaskRunning(m_FlashOut)) return;
+    SetFlashAmount(kFullFlash);
+    m_FlashTime = kFullFlash;
+    // A hidden picture keeps its flash until its next sprite or reset. The fade takes its first step at once.
+    if (IsAnyImageShown()) m_FlashOut = Start(OnFlashOut());
+}
+
+bool PartSprite::IsAnyImageShown() const {
+    if (const Ref<SceneObject> image = GetImageObj(); image && image->IsActive()) return true;
+    return std::ranges::any_of(m_CaseSpriteRenders,
+                               [](const Ref<SpriteRenderer>& casing) { return casing && casing->Self().IsActive(); });
 }
 
 Routine PartSprite::OnFlashOut() {
-    for (float amount = kFullFlash; amount > 0 && IsReadyToFlash; amount -= Time::Delta() / kFadeTime) {
-        SetFlashAmount(amount);
+    while (m_FlashTime > 0 && IsReadyToFlash) {
+        m_FlashTime -= Time::Delta() / kFadeTime;
+        SetFlashAmount(std::max(m_FlashTime, 0.0f));
         co_await WaitFrame();
     }
     SetFlashAmount(0);

@@ -33,7 +33,7 @@ public:
     void SetSprite(const Sprite& sprite);
     void SetFlashSprite(const Sprite& sprite);
     void SetFlashAmount(float amount);
-    /// A hit during a flash does not restart it.
+    /// A hit during a flash does not restart it. The flash fades from 0.5 to nothing in 0.075 s.
     void Flash();
 
     /// Attaches the rig template of that name in place of the present one.
@@ -71,6 +71,7 @@ public:
 private:
     /// None for a plain sprite.
     Ref<ClipPlayer> Rig() const;
+    bool IsAnyImageShown() const;
     Routine OnFlashOut();
     void StopFlash();
     void AnimationCompleted(TrackEntry entry) { m_AnimCompletedCallback(entry); }
@@ -80,6 +81,7 @@ private:
     AnimationEventCallback m_AnimEventCallback;
     Ref<Skeleton> m_HeardSkeleton;
     TaskId m_FlashOut = TaskId::None;
+    float m_FlashTime = 0.5f;
 };
 
 }  // namespace q7
