@@ -251,15 +251,20 @@ TEST_F(Enemies, MissilesShareTheirWeaponsDamage) {
     for (const Ref<Bullet>& missile : EnemyBullets()) EXPECT_EQ(missile->m_Damage, launcher->GetDamage() / 2);
 }
 
-TEST_F(Enemies, AShotThatCannotFireStillEnds) {
+TEST_F(Enemies, AWaveShotThatIsNotSetStaysUnfinishedAndOneWithoutBulletsEnds) {
     const Ref<Enemy> enemy = SpawnQuiet(112);
     enemy->m_MainParts[0]->m_BulletInfo->bulletSpeed = 0;
     enemy->m_MainParts[1]->m_BulletInfo->bulletName = "Bullet_9";
     for (const int index : {0, 1}) {
         enemy->m_MainParts[index]->Fire();
-        EXPECT_TRUE(enemy->m_MainParts[index]->IsFinishedShoot) << index;
+        EXPECT_EQ(enemy->m_MainParts[index]->IsFinishedShoot, index == 1) << index;
     }
     EXPECT_TRUE(EnemyBullets().empty());
+
+    // The moth does not wait for its guns: its centre gun goes on firing.
+    enemy->IsHoldingFire = false;
+    enemy->ChangeState(CharacterMovePathState::Instance());
+    EXPECT_TRUE(Within(12, [] { return !EnemyBullets().empty(); }));
 }
 
 TEST_F(Enemies, AMissingWeaponIsLoggedAndTheOthersFire) {

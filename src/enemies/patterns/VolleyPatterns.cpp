@@ -134,9 +134,13 @@ void Enemy112ShotPattern::Describe(Fields& fields) {
 }
 
 void Enemy112ShotPattern::Shoot() {
-    const bool isSet = GetBulletAmount() > 0 && m_BulletInfo->bulletSpeed > 0 && _WayNum > 0;
-    if (!isSet) Log::Warning("Cannot shot because BulletNum or BulletSpeed or WayNum is not set.");
-    Start(Lines(isSet ? GetBulletAmount() : 0, _WayNum));
+    if (GetBulletAmount() > 0 && m_BulletInfo->bulletSpeed > 0 && _WayNum > 0) {
+        Start(Lines(GetBulletAmount(), _WayNum));
+        return;
+    }
+    // The shot stays unfinished: the moth's own routine does not wait for it.
+    OnStartShoot();
+    Log::Warning("Cannot shot because BulletNum or BulletSpeed or WayNum is not set.");
 }
 
 bool Enemy112ShotPattern::FireWay(int way, int ways) {
