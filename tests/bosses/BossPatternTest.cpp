@@ -1,5 +1,7 @@
 #include "bosses/BossArena.h"
+#include "combat/bullets/Bullet.h"
 #include "combat/patterns/ShootPattern.h"
+#include "engine/scene/Scenes.h"
 
 namespace q7 {
 namespace {
@@ -45,6 +47,67 @@ TEST_F(BossPatternTest, ShotsFireTheirCountsAndEndEvenWithFaultyData) {
         ASSERT_TRUE(WaitUntil([gun] { return gun->IsFinishedShoot; }, 10));
         EXPECT_EQ(bullets, shot.bullets);
         if (!shot.error.empty()) ExpectError(shot.error);
+    }
+}
+
+TEST_F(BossPatternTest, SomeShotsKeepTheCountOfTheirFirstFrameAndOnlySomeMoveWithTheCamera) {
+    constexpr int kFive = 602;
+    constexpr int kTen = 604;
+    struct Shot {
+        std::string_view pattern, fields;
+        bool keepsCount, followsCamera;
+    };
+    const Shot shots[] = {
+        {"Boss8ShotPattern4", R"("_TargetDirect": "@Ahead")", true, true},
+        {"Boss9ShotPattern4_2", "", true, true},
+        {"BossNew1Wp2ShootPattern", R"("_GunPos": "@Tubes/*")", true, false},
+        {"BossMini2ShotPatern3", R"("_GunTransform": "@Tubes/*")", true, false},
+        {"Boos7ShotPatern2", "", false, true},
+        {"BossMini1Wp3ShootPattern", R"("Pos1": "@Muzzle", "Pos2": "@Muzzle", "Dir1": "@Ahead", "Dir2": "@Ahead")",
+         false, false},
+        {"BossMini5ShotPatern3", R"("_GunPos": "@Tubes/*", "_GunDir": "@Aims/*")", false, true},
+    };
+    constexpr std::string_view kGun = R"({{
+        "extends": "bosses/kit/BossGun", "with": {{ "pattern": "{0}", "kind": "twin", "accent": "ice" }},
+        "components": {{ "{0}": {{ "m_FireRate": 0.01 {1}{2} }} }} }})";
+    for (const Shot& shot : shots) {
+        OverrideAsset(fmt::format("templates/Probe{}.json", &shot - shots),
+                      fmt::format(kGun, shot.pattern, shot.fields.empty() ? "" : ", ", shot.fields));
+    }
+    EnterUnarmed();
+    // Only the probes fire.
+    playtest->afterFrame = [this, arena = playtest->afterFrame] {
+        arena();
+        if (boss) boss->IsHoldingFire = true;
+    };
+    Spawn("Boss3_Mini", 23);
+
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.pattern);
+        const Ref<MainPart> gun = Template::Get(fmt::format("Probe{}", &shot - shots)).Instantiate<MainPart>(boss);
+        int volleys = 0;
+        const auto fire = [&](int record) {
+            gun->init(record, 1, 1, 0, 0, boss, true);
+            gun->ConfigBulletInfo();
+            gun->m_BulletInfo->isFollowingCamera = true;
+            gun->m_ShootPattern->onBulletAppearCallback.Add({gun, [&volleys] { ++volleys; }});
+            std::vector<Ref<Bullet>> seen = Scenes::FindComponents<Bullet>();
+            volleys = 0;
+            gun->Fire();
+            const auto look = [&] {
+                for (const Ref<Bullet>& bullet : Scenes::FindComponents<Bullet>()) {
+                    if (std::ranges::find(seen, bullet) != seen.end()) continue;
+                    seen.push_back(bullet);
+                    EXPECT_EQ(bullet->IsFollowCamera, shot.followsCamera);
+                }
+                return gun->IsFinishedShoot;
+            };
+            EXPECT_TRUE(look() || WaitUntil(look, 10));
+            return volleys;
+        };
+        Step(1);
+        EXPECT_EQ(fire(kFive), 5);
+        EXPECT_EQ(fire(kTen), shot.keepsCount ? 5 : 10);
     }
 }
 

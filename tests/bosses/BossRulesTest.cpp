@@ -183,6 +183,25 @@ TEST_F(BossRulesTest, Boss3GoesOnAfterAQuickReloadAndAnEyeLostMidBeam) {
     EXPECT_TRUE(WaitUntil([this] { return IsIn<CharacterHoverState>(); }, 5.1f));
 }
 
+TEST_F(BossRulesTest, Boss3HastensOnlyTheSideGunsLeftAndDiesWithItsLastEye) {
+    Arrive("Boss3", 3);
+    const float reload = Gun("Side2").GetReloadTime();
+    Kill({"Side1"});
+    const float wreck = Gun("Side1").GetReloadTime();
+    Kill({"Centre"});
+    EXPECT_EQ(Gun("Side1").GetReloadTime(), wreck);
+    EXPECT_EQ(Gun("Side2").GetReloadTime(), reload / 2);
+
+    Kill({"Side2", "Launcher1", "Launcher2"});
+    const std::vector<Ref<Enemy121>> eyes = boss->Self().GetComponentsInChildren<Enemy121>();
+    ASSERT_EQ(eyes.size(), 6U);
+    for (const Ref<Enemy121>& eye : eyes) {
+        EXPECT_FALSE(boss->_IsDie);
+        eye->Dead();
+    }
+    EXPECT_TRUE(boss->_IsDie);
+}
+
 TEST_F(BossRulesTest, Boss5TransformsOnceWhateverHitsItsHull) {
     const auto pressM = [this] {
         Input::Post({.kind = InputEvent::Kind::Key, .key = Key{'m'}});

@@ -131,7 +131,9 @@ std::vector<Ref<Enemy121>> Boss3::LiveEyes() const {
 void Boss3::CountEnrage() {
     if (m_EnragePoint == kGuns && !IsAlive(m_WeaponCenterGun)) {
         if (!std::exchange(IsSideGunSpeedUp, true)) {
-            for (const Ref<MainPart>& gun : m_SideGuns) HalveReload(*gun);
+            for (const Ref<MainPart>& gun : m_SideGuns) {
+                if (IsAlive(gun)) HalveReload(*gun);
+            }
         }
         if (AllDestroyed(m_SideGuns)) {
             m_EnragePoint = kLaunchers;
@@ -142,11 +144,16 @@ void Boss3::CountEnrage() {
         m_EnragePoint = kEyes;
         OnChangeEnrage();
     }
+    if (m_EnragePoint == kEyes) {
+        if (!LiveEyes().empty()) return;
+        m_EnragePoint = kGone;
+    }
     OnCheckDead();
 }
 
 void Boss3::OnCheckDead() {
-    if (m_EnragePoint == kEyes && LiveEyes().empty()) StartDying();
+    const bool isArmed = IsAlive(m_WeaponCenterGun) || !AllDestroyed(m_SideGuns) || !AllDestroyed(m_MissileGuns);
+    if (!isArmed && LiveEyes().empty()) StartDying();
 }
 
 void Boss3::OnChangeEnrage() {
@@ -162,7 +169,7 @@ void Boss3::OnChangeEnrage() {
             eye->WakeUp();
             if (eye->m_Image) eye->m_Image->SetOrder(30);
         }
-    } else {
+    } else if (m_EnragePoint == kEyes) {
         for (const Ref<Enemy121>& eye : LiveEyes()) eye->SpeedUp();
     }
 }

@@ -33,7 +33,7 @@ public:
 
 private:
     /// The values of m_EnragePoint.
-    enum Stage { kGuns, kLaunchers, kEyes };
+    enum Stage { kGuns, kLaunchers, kEyes, kGone };
     enum class Salvo { Warning, Launched };
 
     void SetUpEyes(int level);

@@ -36,15 +36,29 @@ void Boss2_Mini::Weapon2Open() {
     Open(m_FirstPair, {.share = 10, .headStart = 0.7f}, {this, &Boss2_Mini::Weapon2Destroyed});
 }
 
+// A stage whose guns are all destroyed stops its clock.
+
 void Boss2_Mini::Weapon1Destroyed() {
-    Open(m_Group3, {.share = 30, .headStart = 0.5f}, {this, &Boss2_Mini::WeaponDestroyed});
+    Open(m_Group3, {.share = 30, .headStart = 0.5f}, {this, &Boss2_Mini::Weapon3Destroyed});
+    m_Group1.running = false;
     WeaponDestroyed();
 }
 
 void Boss2_Mini::Weapon2Destroyed() {
     if (m_FirstPair.AllDestroyed()) {
-        Open(m_SecondPair, {.share = 10, .headStart = 0.9f}, {this, &Boss2_Mini::WeaponDestroyed});
+        m_FirstPair.running = false;
+        Open(m_SecondPair, {.share = 10, .headStart = 0.9f}, {this, &Boss2_Mini::Weapon2_2Destroyed});
     }
+    WeaponDestroyed();
+}
+
+void Boss2_Mini::Weapon2_2Destroyed() {
+    if (m_SecondPair.AllDestroyed()) m_SecondPair.running = false;
+    WeaponDestroyed();
+}
+
+void Boss2_Mini::Weapon3Destroyed() {
+    m_Group3.running = false;
     WeaponDestroyed();
 }
 

@@ -33,6 +33,8 @@ private:
     void Weapon2Open();
     void Weapon1Destroyed();
     void Weapon2Destroyed();
+    void Weapon2_2Destroyed();
+    void Weapon3Destroyed();
     void WeaponDestroyed();
 
     Ref<StagedPart> _Weapon1, _Weapon2_1, _Weapon2_2, _Weapon2_3, _Weapon2_4, _Weapon3;

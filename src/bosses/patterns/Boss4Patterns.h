@@ -7,6 +7,7 @@ namespace q7 {
 /// A spray around an aim point.
 class Boos4ShotPatern1 : public VolleyPattern {
 public:
+    Boos4ShotPatern1() { m_KeepsFirstCount = true; }
     void Describe(Fields& fields) override;
 
 private:
@@ -46,6 +47,7 @@ private:
 /// Missiles that climb away to one side, then come round after the ship.
 class Boss4ShotPattern5 : public VolleyPattern {
 public:
+    Boss4ShotPattern5() { m_KeepsFirstCount = true; }
     void Describe(Fields& fields) override;
 
 private:

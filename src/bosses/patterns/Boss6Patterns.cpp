@@ -107,7 +107,7 @@ void Boss6_ShotPaternWeapon5::Describe(Fields& fields) {
 }
 
 void Boss6_ShotPaternWeapon5::Launch(int step) {
-    Turning(_Pos.at(step / GetBulletAmount())->Position(), kDown, kZero, {0.5f, 1.5f});
+    Turning(_Pos.at(step / BulletCount())->Position(), kDown, kZero, {0.5f, 1.5f});
     OnBulletAppear();
 }
 

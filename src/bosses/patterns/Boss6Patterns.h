@@ -38,6 +38,7 @@ private:
 /// From a random muzzle towards that muzzle's aim point.
 class Boss6_ShotPaternWeapon2 : public VolleyPattern {
 public:
+    Boss6_ShotPaternWeapon2() { m_KeepsFirstCount = true; }
     void Describe(Fields& fields) override;
 
 private:
@@ -66,10 +67,11 @@ private:
 /// The full amount of homing missiles from each tube in turn.
 class Boss6_ShotPaternWeapon5 : public VolleyPattern {
 public:
+    Boss6_ShotPaternWeapon5() { m_KeepsFirstCount = true; }
     void Describe(Fields& fields) override;
 
 private:
-    int StepCount() override { return GetBulletAmount() * static_cast<int>(_Pos.size()); }
+    int StepCount() override { return BulletCount() * static_cast<int>(_Pos.size()); }
     void Launch(int step) override;
 
     Markers _Pos;

@@ -10,7 +10,9 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    ScatteredHomingPattern(Vec3 scatterAxis, Homing homing) : m_ScatterAxis(scatterAxis), m_Homing(homing) {}
+    ScatteredHomingPattern(Vec3 scatterAxis, Homing homing) : m_ScatterAxis(scatterAxis), m_Homing(homing) {
+        m_KeepsFirstCount = true;
+    }
 
 private:
     void Launch(int step) override;
@@ -31,6 +33,7 @@ public:
 /// Straight at an aim point.
 class Boss8ShotPattern4 : public VolleyPattern {
 public:
+    Boss8ShotPattern4() { m_KeepsFirstCount = true; }
     void Describe(Fields& fields) override;
 
 private:

@@ -25,6 +25,7 @@ public:
 /// Missiles that drop from the tubes and veer off to either side.
 class SPBoss3MissileShoot : public VolleyPattern {
 public:
+    SPBoss3MissileShoot() { m_KeepsFirstCount = true; }
     void Describe(Fields& fields) override;
 
 private:
@@ -48,7 +49,10 @@ private:
 /// Bullets of twice the size, along the barrel.
 class SPBoss5BigCenterGunShoot : public VolleyPattern {
 public:
-    SPBoss5BigCenterGunShoot() { m_ReportsStart = false; }
+    SPBoss5BigCenterGunShoot() {
+        m_ReportsStart = false;
+        m_CopiesCameraFlag = false;
+    }
 
 private:
     void Launch(int step) override;
@@ -65,6 +69,10 @@ class SPBoss5BigCenterGunShoot2 : public VolleyPattern {
 
 /// A stream along the barrel, wherever that points at the moment.
 class SPBoss5MiniGunShoot : public VolleyPattern {
+public:
+    SPBoss5MiniGunShoot() { m_CopiesCameraFlag = false; }
+
+private:
     void Launch(int step) override;
 };
 

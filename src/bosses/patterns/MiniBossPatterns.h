@@ -7,6 +7,7 @@ namespace q7 {
 /// Pairs of homing bullets that share one drift.
 class BossMini1Wp3ShootPattern : public VolleyPattern {
 public:
+    BossMini1Wp3ShootPattern() { m_CopiesCameraFlag = false; }
     void Describe(Fields& fields) override;
 
 private:
@@ -18,6 +19,10 @@ private:
 /// Bursts at the ship, each from the next gun.
 class BossMini2ShotPatern1 : public VolleyPattern {
 public:
+    BossMini2ShotPatern1() {
+        m_KeepsFirstCount = true;
+        m_CopiesCameraFlag = false;
+    }
     void Describe(Fields& fields) override;
     void OnShotDone() override;
 
@@ -30,12 +35,20 @@ private:
 
 /// Shells that fall and burst into three.
 class BossMini2ShotPatern2 : public ShellPattern {
+public:
+    BossMini2ShotPatern2() { m_KeepsFirstCount = true; }
+
+private:
     void Launch(int step) override;
 };
 
 /// A downward spray from random guns.
 class BossMini2ShotPatern3 : public VolleyPattern {
 public:
+    BossMini2ShotPatern3() {
+        m_KeepsFirstCount = true;
+        m_CopiesCameraFlag = false;
+    }
     void Describe(Fields& fields) override;
 
 private:
@@ -67,6 +80,10 @@ private:
 
 /// Shells towards an aim point that burst into five.
 class BossMini9ShotPatern1 : public ShellPattern {
+public:
+    BossMini9ShotPatern1() { m_KeepsFirstCount = true; }
+
+private:
     void Launch(int step) override;
 };
 

@@ -11,6 +11,17 @@ void VolleyPattern::Describe(Fields& fields) {
     fields("_BulletScale", _BulletScale);
 }
 
+void VolleyPattern::OnFirstFrame() {
+    if (m_KeepsFirstCount && m_WeaponInterface) BulletCount();
+}
+
+int VolleyPattern::BulletCount() {
+    if (!m_KeepsFirstCount) return GetBulletAmount();
+    // A shot before the first frame takes the count then.
+    if (!m_FirstCount) m_FirstCount = GetBulletAmount();
+    return *m_FirstCount;
+}
+
 Routine VolleyPattern::RunVolley() {
     if (m_ReportsStart) OnStartShoot();
     for (int step = 0, count = StepCount(); step < count && TryLaunch(step); ++step) {
@@ -33,7 +44,8 @@ bool VolleyPattern::TryLaunch(int step) {
 Bullet& VolleyPattern::Take(Vec3 from) {
     const Ref<Bullet> bullet =
         SpawnBullet(m_PoolOverride.empty() ? m_BulletInfo->bulletName : m_PoolOverride, from, _BulletScale);
-    return *WithCameraFlag(bullet);
+    if (m_CopiesCameraFlag) WithCameraFlag(bullet);
+    return *bullet;
 }
 
 Bullet& VolleyPattern::Straight(Vec3 from, Vec3 target) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "combat/patterns/ShootPattern.h"
@@ -12,6 +13,7 @@ class ParticleGroup;
 class VolleyPattern : public ShootPattern {
 public:
     void Describe(Fields& fields) override;
+    void OnFirstFrame() override;
     void Shoot() override { Start(RunVolley()); }
 
 protected:
@@ -23,7 +25,10 @@ protected:
         float from = 0, until = 0;
     };
 
-    virtual int StepCount() { return GetBulletAmount(); }
+    virtual int StepCount() { return BulletCount(); }
+    /// The weapon's bullet amount: at every shot, or with m_KeepsFirstCount as it was on the first frame, for the
+    /// pooled object's whole life.
+    int BulletCount();
     virtual float StepTime() const { return m_FireRate; }
     /// May throw for a marker or bullet that is missing: that is logged, and the volley ends with its shot done.
     virtual void Launch(int step) = 0;
@@ -42,11 +47,16 @@ protected:
     std::string m_PoolOverride;
     /// While off, the weapon never counts as busy.
     bool m_ReportsStart = true;
+    bool m_KeepsFirstCount = false;
+    /// The bullets move with the camera as the record says; otherwise they leave that to the member.
+    bool m_CopiesCameraFlag = true;
 
 private:
     Routine RunVolley();
     bool TryLaunch(int step);
     Bullet& Take(Vec3 from);
+
+    std::optional<int> m_FirstCount;
 };
 
 /// Fires from a random muzzle each step, which glows until the step is over.
