@@ -2,6 +2,7 @@
 #include "combat/beams/LaserTakeDamage.h"
 #include "combat/bullets/BulletExplode.h"
 #include "combat/bullets/BulletInfo.h"
+#include "combat/bullets/BulletVariants.h"
 #include "combat/ship/CorePart.h"
 #include "core/assets/SpriteManager.h"
 #include "engine/scene/Fields.h"
@@ -74,6 +75,19 @@ TEST_F(BulletTest, ABlastKeepsItsSideAndAReusedBulletStartsClean) {
     Wait(0.5f);
     EXPECT_THAT(struck->hits, ElementsAre(100, 30));
     EXPECT_THAT(beside->hits, ElementsAre(30));
+}
+
+TEST_F(BulletTest, AReusedBigBulletHasItsOwnSizeAgain) {
+    SpriteManager::Instance()->CreatePool("Bullet_7", SpriteManager::Instance()->GetBulletPrefab("Bullet_7"), 1);
+    const auto big = AddBullet("Bullet_7", Center(), ENEMY).As<Bullet_7>();
+    ASSERT_TRUE(big);
+    const float radius = big->GetComponent<CircleCollider>()->radius;
+    big->SetScaleSize(2);
+    EXPECT_EQ(big->GetComponent<CircleCollider>()->radius, 2 * radius);
+    big->Destroy();
+    const Ref<Bullet> reused = AddBullet("Bullet_7", Center(), ENEMY);
+    ASSERT_EQ(reused, big);
+    EXPECT_EQ(reused->GetComponent<CircleCollider>()->radius, radius);
 }
 
 TEST_F(BulletTest, AReusedBulletForgetsWhatCodeGaveItsLastUse) {

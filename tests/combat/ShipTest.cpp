@@ -225,6 +225,40 @@ TEST_F(ShipTest, ScriptedSkillsAndBoostersGoThroughThePickUp) {
     EXPECT_EQ(Ship().GetPreviousBooster(), 1) << "a booster in super mode raises the kept level";
 }
 
+TEST_F(ShipTest, APermanentDoubleGoldDoublesEveryPickUp) {
+    Profile().SetDoubleGoldEver(1);
+    Launch();
+    const int gold = Profile().GetGold();
+    Game().DropGold(7, Ship().Position(), kDown);
+    Step(5);
+    EXPECT_EQ(Profile().GetGold(), gold + 14);
+}
+
+TEST_F(ShipTest, AReviveEndsSuperFire) {
+    Launch();
+    const float reload = Weapon().GetReloadTime();
+    Ship().TransformToSuper();
+    ASSERT_EQ(Weapon().GetReloadTime(), reload / 2);
+    Ship().Revive();
+    EXPECT_FALSE(Weapon().IsSuper);
+    EXPECT_EQ(Weapon().GetReloadTime(), reload);
+}
+
+TEST_F(ShipTest, TheBeamDealsTheWholeDamageWhileTheLastShipsConeStillSharesItOut) {
+    UnlockEverything();
+    Launch();
+    const Ref<Target> target = AddTarget(Ship().Position() + 3.0f * kUp);
+    Ship().OnChangeMainPart(2);
+    CeaseFire();
+    Weapon().Fire();
+    Ship().OnChangeMainPart(3);
+    Step(1);
+    ASSERT_TRUE(Weapon().m_BulletInfo->isDivideDamage) << "the cone goes on after the change";
+    target->hits.clear();
+    Weapon().Fire();
+    EXPECT_THAT(target->hits, ElementsAre(Weapon().GetDamage()));
+}
+
 TEST_F(ShipTest, TheBeamTakesItsMilestonesTextureUpToTheFifthAndGlowsInItsColour) {
     for (const auto& [level, texture] : {std::pair{1, "laser_1"}, {40, "laser_5"}, {60, "laser_5"}}) {
         Launch(3, 1, 1, level);
