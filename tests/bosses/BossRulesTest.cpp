@@ -3,6 +3,7 @@
 #include "bosses/BossArena.h"
 #include "bosses/classic/Boss3.h"
 #include "bosses/staged/Boss7.h"
+#include "combat/beams/LaserTakeDamage.h"
 #include "core/entities/IngameEntityManager.h"
 #include "data/catalogue/GameData.h"
 #include "data/profile/PlayerProfile.h"
@@ -296,6 +297,26 @@ TEST_F(BossRulesTest, BeamsAreHarmlessDuringThePauseAndEndWithTheirGun) {
         Kill({beam.gun});
         streak = 0;
         EXPECT_FALSE(WaitUntil(isBurning, 1));
+        boss->Reset();
+        Destroy(boss);
+        Step();
+    }
+}
+
+TEST_F(BossRulesTest, ABossBeamKeepsTheDamageOfItsFirstFrame) {
+    for (const auto& [name, record, gun] : {std::tuple{"Boss8", 8, "Core"}, {"Boss9", 9, "Sting"}}) {
+        SCOPED_TRACE(name);
+        Arrive(name, record);
+        const int damage = Gun(gun).GetDamage();
+        boss->AddIncreaseDamage(100);
+        ASSERT_GT(Gun(gun).GetDamage(), damage);
+        Gun(gun).Fire();
+        Wait(3);
+        const std::vector<Ref<LaserTakeDamage>> beams = Gun(gun).Self().GetComponentsInChildren<LaserTakeDamage>(true);
+        ASSERT_FALSE(beams.empty());
+        for (const Ref<LaserTakeDamage>& beam : beams) {
+            EXPECT_EQ(beam->_LaserDamage, static_cast<int>(beam->_DamagePercent * static_cast<float>(damage) / 100));
+        }
         boss->Reset();
         Destroy(boss);
         Step();

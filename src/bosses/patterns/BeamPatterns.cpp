@@ -1,5 +1,7 @@
 #include "bosses/patterns/BeamPatterns.h"
 
+#include <utility>
+
 #include "engine/animation/Tween.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -18,14 +20,25 @@ void ShowEffect(const Ref<ParticleSystem>& effect, bool show) {
     show ? effect->Play() : effect->Stop();
 }
 
-void Ignite(const Ref<LaserTakeDamage>& beam, int damage) {
+void Ignite(const Ref<LaserTakeDamage>& beam) {
     if (!beam) return;
-    beam->Setup(damage, kGrowSeconds);
     beam->SetActive(true);
     beam->Fire();
 }
 
 }  // namespace
+
+void BeamVolley::OnFirstFrame() {
+    if (m_WeaponInterface) ArmBeams();
+}
+
+void BeamVolley::ArmBeams() {
+    if (std::exchange(m_IsArmed, true)) return;
+    const int damage = GetDamage();
+    for (const Ref<LaserTakeDamage>& beam : Beams()) {
+        if (beam) beam->Setup(damage, kGrowSeconds);
+    }
+}
 
 void Boss8LaserTakeDamage::Setup(int damage, float timeAppear) {
     LaserTakeDamage::Setup(damage, timeAppear);
@@ -47,6 +60,7 @@ Routine Boss8ShotPattern1::Sweep() {
     constexpr float kWide = 60;
     constexpr float kTurnSeconds = 1.4f;
 
+    ArmBeams();
     OnStartShoot();
     ShowEffect(_PrefireEffect, true);
     co_await WaitSeconds(1.5f);
@@ -58,9 +72,7 @@ Routine Boss8ShotPattern1::Sweep() {
     const float to = spreads ? kWide : kNarrow;
     if (_Laser2) _Laser2->Self().SetLocalRotation(from);
     if (_Laser3) _Laser3->Self().SetLocalRotation(-from);
-    Ignite(_Laser1, GetDamage());
-    Ignite(_Laser2, GetDamage());
-    Ignite(_Laser3, GetDamage());
+    for (const Ref<LaserTakeDamage>& beam : Beams()) Ignite(beam);
     co_await WaitSeconds(kGrowSeconds);
 
     if (_Laser2) Tween::Rotate(_Laser2, to, kTurnSeconds).WithEase(Ease::Linear);
@@ -86,10 +98,11 @@ void Boss9ShotPattern1::Describe(Fields& fields) {
 }
 
 Routine Boss9ShotPattern1::Burn() {
+    ArmBeams();
     OnStartShoot();
     ShowEffect(_FireEffect, true);
     co_await WaitSeconds(1.2f);
-    Ignite(_Laser, GetDamage());
+    Ignite(_Laser);
     co_await WaitSeconds(2);
     OnShotDone();
     StopAll();
