@@ -77,6 +77,7 @@ void PlayerProfile::LoadLocalProfile() {
         for (MachinePart& part : *parts) part.Init();
     }
     UpdateTotalStar();
+    ReadOldPurchases();
     UpdateVipPoint();
     UpdateMaxCarriableSuperBooster();
     Catalogue().UpdateIAPPackageState();
