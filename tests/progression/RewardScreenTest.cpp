@@ -232,6 +232,17 @@ TEST_F(RewardScreenTest, WheelStopsOnTheSlotItAimedAtHoweverItIsPaid) {
         Play(fmt::format("clock 1800\nwait 0.1\ntap {}\nwait 0.5\nback", buttons[spin % 4]));
         ASSERT_TRUE(wheel->IsSpinning) << spin;
         const int before = Wealth();
+        const Ref<SceneObject> prize = wheel->Self().Find("Prize");
+        while (!prize->IsActive()) Step(1);
+        // The prize shows the slot's own picture, or the ship of a piece, and holds the slot's amount unshown.
+        const Ref<SceneObject> slot = wheel->Self().Find(fmt::format("Slot{}", wheel->AimedSlot()));
+        if (!prize->Find("Piece")->IsActive()) {
+            EXPECT_EQ(prize->Find("Picture")->GetComponent<Image>()->sprite.Name(),
+                      slot->Find("Icon")->GetComponent<Image>()->sprite.Name());
+        }
+        EXPECT_EQ(prize->Find("Amount")->GetComponent<Text>()->GetText(),
+                  slot->Find("Amount")->GetComponent<Text>()->GetText());
+        EXPECT_FALSE(prize->Find("Amount")->IsActive());
         while (wheel->IsSpinning) Step(1);
         ASSERT_EQ(wheel->SlotUnderPointer(), wheel->AimedSlot()) << spin;
         EXPECT_EQ(Wealth() - before,
