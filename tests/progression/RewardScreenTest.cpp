@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <numeric>
+#include <set>
 
 #include "core/flow/GameManager.h"
 #include "core/ui/GUIManager.h"
@@ -276,6 +277,23 @@ TEST_F(RewardScreenTest, BoxesOpenByEveryWayOfPaying) {
     EXPECT_EQ(open("tap OpenNormal\nwait 0.5\ntap BuyPack\nwait 0.5\nclock 3600\ntap BoxVideo"), 3);
     EXPECT_EQ(profile.GetAdsNormalBox(), 0);
     EXPECT_EQ(profile.GetFreeNormalBox() + profile.GetTotalStorageNormalBox(), 11) << "a video costs no other box";
+}
+
+TEST_F(RewardScreenTest, BoxLootShowsThePictureOfItsEntry) {
+    // Every entry then pays one gem, but keeps the picture of its place in the list.
+    for (BoxRewardPackage& entry : Catalogue().m_NormalBoxRewardPackages) entry.item = {Item::GEM, 1};
+    const auto box = Open<PopupBox>(UIID::BOX);
+    std::set<std::string> pictures;
+    for (int opening = 0; opening < 4; ++opening) {
+        Profile().AddStorageNormalBox(1);
+        Play("tap OpenNormal\nwait 3.5");
+        for (const Ref<SceneObject>& cell : box->Self().Find("NormalPrizes")->Children()) {
+            pictures.insert(cell->Find("Icon")->GetComponent<Image>()->sprite.Name());
+        }
+        Play("tap ClaimLoot\nwait 0.3");
+    }
+    EXPECT_GT(pictures.size(), 1u);
+    EXPECT_EQ(Profile().GetGem(), 12);
 }
 
 TEST_F(RewardScreenTest, EpicBoxAlwaysHoldsPieces) {
