@@ -78,6 +78,15 @@ TEST_F(Shop, GemRowsFollowTheSale) {
     EXPECT_EQ(Profile().GetGem(), gems + 4000);
 }
 
+TEST_F(Shop, AfterARestartTheDoubleGemSaleSkipsTheGemPacksBought) {
+    RollSaleTo(kDoubleGemSale);
+    Profile().AddIAPBought(*Catalogue().GetIAPPackByID(3));
+    Profile().SaveDataToLocal(false);
+    Restart();
+    EXPECT_FALSE(Catalogue().GetIAPPackByID(3)->isDouble);
+    EXPECT_TRUE(Catalogue().GetIAPPackByID(4)->isDouble);
+}
+
 TEST_F(Shop, GoldIsTradedOnlyForEnoughGems) {
     Profile().m_Diamond = 120;
     const int gold = Profile().GetGold();

@@ -80,7 +80,6 @@ void PlayerProfile::LoadLocalProfile() {
     ReadOldPurchases();
     UpdateVipPoint();
     UpdateMaxCarriableSuperBooster();
-    Catalogue().UpdateIAPPackageState();
     ClearActiveSuperBooster();
     UpdateFreeSpinPeriod();
 
@@ -94,6 +93,8 @@ void PlayerProfile::LoadLocalProfile() {
     CheckPackSale();
     ClearSelects();
     if (m_IsDoubleFirstGem) EnableDoubleGem();
+    // After the double-gem sale has marked the gem packs: those already bought are paid singly.
+    Catalogue().UpdateIAPPackageState();
     manager->LoadDeviePieceToSell();
 }
 
