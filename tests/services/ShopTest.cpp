@@ -145,6 +145,7 @@ TEST_F(Shop, ABoughtStarterPackCannotBeBoughtFromItsTab) {
     const auto popup = Open<StarterPack>(UIID::IAPStarterPack);
     popup->InitPack();
     popup->SelectPack(*Catalogue().GetIAPPackByID(9), false);
+    EXPECT_THAT(Texts(popup->Self().Find("BuyStarter")), ElementsAre("0.99$", "0.99$")) << "the old price beside";
     Tap(popup, "Tab3");
     EXPECT_THAT(Texts(popup->Self().Find("Three")), ElementsAre("+150000", "+5", "+1"));
     EXPECT_FALSE(popup->Self().Find("BuyStarter")->GetComponent<Button>()->interactable);

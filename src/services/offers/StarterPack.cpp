@@ -94,8 +94,6 @@ void StarterPack::SetupItems(const IAPPackage& pack) {
     _ImagePackIcon->sprite = Sprite::Get(pack.spriteName);
     ChildLabel(_btBuy, 0).SetText(pack.GetSalePrice());
     ChildLabel(_btBuy, 1).SetText(pack.GetCurrentPrice());
-    // A struck-out price that equals the one charged would only puzzle.
-    ChildLabel(_btBuy, 1).SetActive(pack.GetCurrentPrice() != pack.GetSalePrice());
 
     // The last item, the removal of ads, has no cell.
     const std::vector<ItemPackage>& items = pack.GetItemPacks();
