@@ -182,6 +182,12 @@ TEST_F(QuestTest, AchievementsLevelUpAndStayFinished) {
     EXPECT_THAT(gems, ElementsAre(5, 10, 15, 20, 30, 40, 50, 60));
     Restart();
     EXPECT_FALSE(Profiles().m_AchievementManager->AnyToClaim());
+
+    EventLog checks({"CheckQuestOrAchievementClaim"});
+    Profile().m_TotalPlayedGame = 10;
+    Profiles().NotifiAchievement(PLAY_TIME);
+    EXPECT_TRUE(checks.heard.empty()) << "games played wake no achievement";
+    EXPECT_TRUE(Profiles().m_AchievementManager->GetAchievementByID(8)->IsCompleted()) << "but are read when tested";
 }
 
 TEST_F(QuestTest, StarMissionsPayOnceAndOnlyAfterAWin) {
