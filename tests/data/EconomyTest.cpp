@@ -54,6 +54,7 @@ TEST_F(EconomyTest, EveryProductOnSaleCanBeBoughtAndIsSaved) {
     }
     const auto saved = PlayerProfile::FromJsonString(fakes.files->files["/pi4.txt"]);
     EXPECT_EQ(saved->m_BoughtPack.size(), 22u);
+    EXPECT_EQ(saved->m_BoughtProducts.size(), 22u);
     EXPECT_EQ(saved->m_Diamond, 19550 + 1300 + 3800 + 18100) << "gem packs, subscription, starter packs, sales";
     EXPECT_TRUE(saved->IsHasDoubleGoldEver() && saved->HasRemoveAds() && saved->IsUnlockMainShip(5) &&
                 AdsAll::IsRemoveAds());

@@ -63,7 +63,7 @@ TEST_F(SaveTest, NewPlayerDocumentHasTheFixedFormat) {
     EXPECT_EQ(Platform::Settings().GetString("SuperFetch"), File());
 
     const auto document = ordered_json::parse(File());
-    EXPECT_EQ(document.size(), 93u);
+    EXPECT_EQ(document.size(), 94u);
     EXPECT_EQ(KeysOf(document).back(), "IsSavedDataToCloud");
     EXPECT_EQ(document["m_StarByLevelStrings"], std::vector<std::string>(50, "000000000"));
     EXPECT_EQ(document["m_ScoresByLevelStrings"], std::vector<std::string>(50, "0,0,0"));

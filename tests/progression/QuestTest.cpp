@@ -73,6 +73,9 @@ TEST_F(QuestTest, MainTargetsGrowWithLevelAndRank) {
                             {QuestKind::DestroySmallEnemy, 105, 0, 200}}) {
         EXPECT_EQ(MakeQuest(each.kind, each.rank)->GetTargetByLevel(each.level), each.target) << "kind " << each.kind;
     }
+    EXPECT_NE(MakeQuest(QuestKind::DestroyTowerEnemy, 0)->GetDescription(),
+              MakeQuest(QuestKind::DestroyMediumEnemy, 0)->GetDescription())
+        << "towers are not medium enemies";
     for (int draw = 0; draw < 50; ++draw) {
         const ItemPackage reward = MainQuestManager::GetRewards(16, 2);
         EXPECT_EQ(reward.amount, reward.item == Item::GOLD ? 3600 : reward.item == Item::GEM ? 8 : 1);
@@ -97,6 +100,52 @@ TEST_F(QuestTest, MainQuestIsAnnouncedOnceAndReplacedByAnotherKind) {
         EXPECT_EQ(Profile().GetMainQuests().at(1), next);
     }
     EXPECT_EQ(Profile().m_MainQuestLevel, 2);
+}
+
+TEST_F(QuestTest, MainSlotsLoadSoundAndAFinishedCampaignAsksForNoLevelBeyondIt) {
+    const auto saved = [](int kind, int rank, int target, ItemPackage reward) {
+        auto quest = MakeQuest(kind, rank);
+        quest->isMainQuest = true;
+        quest->targetNumber = target;
+        quest->rewards = reward;
+        return quest;
+    };
+    const ItemPackage gold{Item::GOLD, 1000};
+    const auto slots = [] { return Profiles().m_MainQuestManager->m_MainQuests; };
+
+    // Taken after level 49, it is still finished by the last level.
+    Profile().m_IndexLevelPass = 49;
+    Profile().m_MainQuests = {saved(QuestKind::PassOneLevel, 0, 50, gold),
+                              saved(QuestKind::DestroyBoss, 1, 4, {Item::GEM, 0}),
+                              saved(QuestKind::DestroyMediumEnemy, 2, 15, gold),
+                              saved(QuestKind::DestroyEnemy, 0, 9, gold), saved(QuestKind::DestroyEnemy, 1, 9, gold)};
+    Profile().SaveDataToLocal(false);
+    Restart();
+    ASSERT_EQ(Profile().GetMainQuests().size(), 3u);
+    EXPECT_EQ(slots()[0]->GetProgressString(), "0/1");
+    EXPECT_GT(slots()[1]->GetRewardAmount(), 0) << "a saved quest without a reward is given one";
+    Profile().PassedLevel(50);
+    Profiles().NotifOutsideQuest(PASSED_ONE_LEVEL, "50");
+    EXPECT_TRUE(slots()[0]->IsCompleted());
+
+    // One saved by a game that offered level 51 gives its slot and rank to a quest that can be done.
+    Profile().m_MainQuests.at(0) = saved(QuestKind::PassOneLevel, 0, 51, gold);
+    const int experience = Profile().m_MainQuestExperience;
+    Profile().SaveDataToLocal(false);
+    Restart();
+    const auto first = slots().at(0);
+    EXPECT_NE(first->id, QuestKind::PassOneLevel);
+    EXPECT_EQ(first->rank, 0);
+    EXPECT_EQ(first->inUserID, 0);
+    EXPECT_FALSE(first->IsCompleted());
+    EXPECT_EQ(Profile().m_MainQuestExperience, experience);
+    EXPECT_EQ(Profile().GetMainQuests().at(0), first);
+
+    for (int claim = 0; claim < 40; ++claim) {
+        const auto quest = slots().at(claim % 3);
+        EXPECT_NE(Profiles().m_MainQuestManager->ClaimMainQuest(*quest)->id, QuestKind::PassOneLevel)
+            << "claim " << claim;
+    }
 }
 
 TEST_F(QuestTest, DailyListLastsOneDayAndGrowsWithVipRank) {
@@ -133,6 +182,12 @@ TEST_F(QuestTest, AchievementsLevelUpAndStayFinished) {
     EXPECT_THAT(gems, ElementsAre(5, 10, 15, 20, 30, 40, 50, 60));
     Restart();
     EXPECT_FALSE(Profiles().m_AchievementManager->AnyToClaim());
+
+    EventLog checks({"CheckQuestOrAchievementClaim"});
+    Profile().m_TotalPlayedGame = 10;
+    Profiles().NotifiAchievement(PLAY_TIME);
+    EXPECT_TRUE(checks.heard.empty()) << "games played wake no achievement";
+    EXPECT_TRUE(Profiles().m_AchievementManager->GetAchievementByID(8)->IsCompleted()) << "but are read when tested";
 }
 
 TEST_F(QuestTest, StarMissionsPayOnceAndOnlyAfterAWin) {

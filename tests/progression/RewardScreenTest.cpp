@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <numeric>
+#include <set>
 
 #include "core/flow/GameManager.h"
 #include "core/ui/GUIManager.h"
@@ -232,6 +233,17 @@ TEST_F(RewardScreenTest, WheelStopsOnTheSlotItAimedAtHoweverItIsPaid) {
         Play(fmt::format("clock 1800\nwait 0.1\ntap {}\nwait 0.5\nback", buttons[spin % 4]));
         ASSERT_TRUE(wheel->IsSpinning) << spin;
         const int before = Wealth();
+        const Ref<SceneObject> prize = wheel->Self().Find("Prize");
+        while (!prize->IsActive()) Step(1);
+        // The prize shows the slot's own picture, or the ship of a piece, and holds the slot's amount unshown.
+        const Ref<SceneObject> slot = wheel->Self().Find(fmt::format("Slot{}", wheel->AimedSlot()));
+        if (!prize->Find("Piece")->IsActive()) {
+            EXPECT_EQ(prize->Find("Picture")->GetComponent<Image>()->sprite.Name(),
+                      slot->Find("Icon")->GetComponent<Image>()->sprite.Name());
+        }
+        EXPECT_EQ(prize->Find("Amount")->GetComponent<Text>()->GetText(),
+                  slot->Find("Amount")->GetComponent<Text>()->GetText());
+        EXPECT_FALSE(prize->Find("Amount")->IsActive());
         while (wheel->IsSpinning) Step(1);
         ASSERT_EQ(wheel->SlotUnderPointer(), wheel->AimedSlot()) << spin;
         EXPECT_EQ(Wealth() - before,
@@ -265,6 +277,23 @@ TEST_F(RewardScreenTest, BoxesOpenByEveryWayOfPaying) {
     EXPECT_EQ(open("tap OpenNormal\nwait 0.5\ntap BuyPack\nwait 0.5\nclock 3600\ntap BoxVideo"), 3);
     EXPECT_EQ(profile.GetAdsNormalBox(), 0);
     EXPECT_EQ(profile.GetFreeNormalBox() + profile.GetTotalStorageNormalBox(), 11) << "a video costs no other box";
+}
+
+TEST_F(RewardScreenTest, BoxLootShowsThePictureOfItsEntry) {
+    // Every entry then pays one gem, but keeps the picture of its place in the list.
+    for (BoxRewardPackage& entry : Catalogue().m_NormalBoxRewardPackages) entry.item = {Item::GEM, 1};
+    const auto box = Open<PopupBox>(UIID::BOX);
+    std::set<std::string> pictures;
+    for (int opening = 0; opening < 4; ++opening) {
+        Profile().AddStorageNormalBox(1);
+        Play("tap OpenNormal\nwait 3.5");
+        for (const Ref<SceneObject>& cell : box->Self().Find("NormalPrizes")->Children()) {
+            pictures.insert(cell->Find("Icon")->GetComponent<Image>()->sprite.Name());
+        }
+        Play("tap ClaimLoot\nwait 0.3");
+    }
+    EXPECT_GT(pictures.size(), 1u);
+    EXPECT_EQ(Profile().GetGem(), 12);
 }
 
 TEST_F(RewardScreenTest, EpicBoxAlwaysHoldsPieces) {

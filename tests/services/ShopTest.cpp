@@ -2,6 +2,7 @@
 #include "core/flow/GameManager.h"
 #include "data/MissionTargetID.h"
 #include "data/catalogue/GameData.h"
+#include "engine/base/Strings.h"
 #include "engine/ui/Button.h"
 #include "services/ServicesTest.h"
 #include "services/ads/AdsAll.h"
@@ -77,6 +78,15 @@ TEST_F(Shop, GemRowsFollowTheSale) {
     EXPECT_EQ(Profile().GetGem(), gems + 4000);
 }
 
+TEST_F(Shop, AfterARestartTheDoubleGemSaleSkipsTheGemPacksBought) {
+    RollSaleTo(kDoubleGemSale);
+    Profile().AddIAPBought(*Catalogue().GetIAPPackByID(3));
+    Profile().SaveDataToLocal(false);
+    Restart();
+    EXPECT_FALSE(Catalogue().GetIAPPackByID(3)->isDouble);
+    EXPECT_TRUE(Catalogue().GetIAPPackByID(4)->isDouble);
+}
+
 TEST_F(Shop, GoldIsTradedOnlyForEnoughGems) {
     Profile().m_Diamond = 120;
     const int gold = Profile().GetGold();
@@ -131,10 +141,11 @@ TEST_F(Shop, OneTimePacksLeaveThePageOnceBought) {
 }
 
 TEST_F(Shop, ABoughtStarterPackCannotBeBoughtFromItsTab) {
-    Profile().AddIAPBought(10);
+    Profile().AddIAPBought(*Catalogue().GetIAPPackByID(10));
     const auto popup = Open<StarterPack>(UIID::IAPStarterPack);
     popup->InitPack();
     popup->SelectPack(*Catalogue().GetIAPPackByID(9), false);
+    EXPECT_THAT(Texts(popup->Self().Find("BuyStarter")), ElementsAre("0.99$", "0.99$")) << "the old price beside";
     Tap(popup, "Tab3");
     EXPECT_THAT(Texts(popup->Self().Find("Three")), ElementsAre("+150000", "+5", "+1"));
     EXPECT_FALSE(popup->Self().Find("BuyStarter")->GetComponent<Button>()->interactable);
@@ -182,6 +193,48 @@ TEST_F(Shop, ASubscriptionCanBeCancelledAndThenLeadsToTheChoiceOfShips) {
     Confirm();
     EXPECT_TRUE(Profile().IsGoodToGetDailyPremiumSub1());
     Play("until screen DAILY_BENEFIT 1\nback\nuntil screen RESELECT 1");
+}
+
+TEST_F(Shop, ASubscriberCanStillBuyTheGunPack) {
+    Play("tap PremiumButton\nwait 0.6\ntap Subscribe\nwait 0.3");
+    Confirm();
+    Play("menu");
+    OfferRotation::Begin(OfferPhase::FirstStarter);  // One starter pack, so that the gun pack is in view.
+    const Ref<SceneObject> packs = OpenShop("PackTab")->Find("Packs");
+    const std::string title = ToUpper(Catalogue().GetIAPPackageByProductID(ProductID("gunpack1"))->GetTitle());
+    const auto gunPackCard = [&]() -> Ref<SceneObject> {
+        for (const Ref<UIIAPPackage>& card : packs->GetComponentsInChildren<UIIAPPackage>(true)) {
+            if (testing::Value(Texts(card->Self()), Contains(title))) return card->Self();
+        }
+        return {};
+    };
+    ASSERT_TRUE(gunPackCard());
+    Tap(gunPackCard(), "ViewPack");
+    Play("tap BuyPack\nwait 0.3");
+    Confirm();
+    EXPECT_TRUE(Profile().IsUnlockMainShip(5));
+    EXPECT_FALSE(gunPackCard());
+    EXPECT_TRUE(Profile().IsBoughtProduct(ProductID("premium1")));
+}
+
+TEST_F(Shop, AnOldSaveTellsTheSubscriptionFromTheGunPackThatShareItsPackID) {
+    struct Case {
+        int premiumGamesLeft;
+        bool isGunPack;
+    };
+    for (const Case each : {Case{0, true}, {60, false}}) {
+        Profile().m_BoughtPack = {3, 18};
+        Profile().m_ExecutedPack = {0};  // The second one has its VIP points yet to come.
+        Profile().m_VipPoint = 0;
+        Profile().m_BoughtProducts.clear();  // An older save records the pack ids alone.
+        Profile().m_TotalDefaultGame = each.premiumGamesLeft;
+        Profile().SaveDataToLocal(false);
+        Restart();
+        EXPECT_EQ(Profile().IsBoughtProduct(ProductID("gunpack1")), each.isGunPack) << each.premiumGamesLeft;
+        EXPECT_EQ(Profile().IsBoughtProduct(ProductID("premium1")), !each.isGunPack) << each.premiumGamesLeft;
+        EXPECT_TRUE(Profile().IsBoughtProduct(ProductID("pack1")));
+        EXPECT_EQ(Profile().m_VipPoint, each.isGunPack ? 200 : 0);
+    }
 }
 
 TEST_F(Shop, TheThirtyDaySubscriptionSellsNothing) {

@@ -43,7 +43,8 @@ constexpr std::pair<PackRow, Contents> kItemPacks[] = {
 
 constexpr PackRow kDoubleGoldPack = {"doublegold", 2, 0, 66, "9.99$", 0, 6};
 constexpr PackRow kSubscription = {"premium1", 18, 0, 66, "9.99$", 0, 0};
-/// Saves store pack ids, so this one keeps the id that it shares with the subscription.
+/// Saves store pack ids, so this one keeps the id that it shares with the subscription; saves tell the two apart by
+/// their product ids.
 constexpr PackRow kGunPack = {"gunpack1", 18, 0, 263, "14.99$", 200, 2};
 
 struct StarterRow {

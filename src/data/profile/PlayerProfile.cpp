@@ -77,9 +77,9 @@ void PlayerProfile::LoadLocalProfile() {
         for (MachinePart& part : *parts) part.Init();
     }
     UpdateTotalStar();
+    ReadOldPurchases();
     UpdateVipPoint();
     UpdateMaxCarriableSuperBooster();
-    Catalogue().UpdateIAPPackageState();
     ClearActiveSuperBooster();
     UpdateFreeSpinPeriod();
 
@@ -93,6 +93,8 @@ void PlayerProfile::LoadLocalProfile() {
     CheckPackSale();
     ClearSelects();
     if (m_IsDoubleFirstGem) EnableDoubleGem();
+    // After the double-gem sale has marked the gem packs: those already bought are paid singly.
+    Catalogue().UpdateIAPPackageState();
     manager->LoadDeviePieceToSell();
 }
 

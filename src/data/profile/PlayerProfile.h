@@ -19,6 +19,7 @@
 namespace q7 {
 
 class BaseQuest;
+struct IAPPackage;
 struct UnlockCondition;
 
 using QuestList = std::vector<std::shared_ptr<BaseQuest>>;
@@ -103,8 +104,12 @@ public:
     bool HasRemoveAds() const { return m_HasRemoveAds == 1; }
     bool IsHasDoubleGoldEver() const { return m_DoubleGoldState == 1; }
     void SetDoubleGoldEver(int state) { m_DoubleGoldState = state; }
-    void AddIAPBought(int packID);
+    void AddIAPBought(const IAPPackage& pack);
     bool IsBoughtPack(int packID) const;
+    /// Whether this very product was bought: the subscription and the gun pack share a pack id.
+    bool IsBoughtProduct(const std::string& productID) const;
+    /// Names the product of each purchase that an older save recorded by pack id alone.
+    void ReadOldPurchases();
     bool IsFirstBuy() const { return m_BoughtPack.empty(); }
 
     // Pre-boosters
@@ -448,7 +453,8 @@ public:
     std::vector<int> m_SuperPreBooster;
     std::vector<int> m_SelectedGameModeList;
     std::vector<int> m_BoughtPack;
-    std::vector<int> m_ExecutedPack;  ///< Places in m_BoughtPack whose VIP points have been granted.
+    std::vector<int> m_ExecutedPack;            ///< Places in m_BoughtPack whose VIP points have been granted.
+    std::vector<std::string> m_BoughtProducts;  ///< The product id of each entry of m_BoughtPack.
     std::vector<int> m_ClaimedOnlineReward;
     std::vector<int> m_ClaimedVip;
     std::vector<std::array<double, 3>> m_ScoresByLevel;

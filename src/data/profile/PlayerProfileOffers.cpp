@@ -60,9 +60,12 @@ void PlayerProfile::UpdateMaxReviveTime() {
 void PlayerProfile::UpdateVipPoint() {
     for (int place = 0; place < std::ssize(m_BoughtPack); ++place) {
         if (Contains(m_ExecutedPack, place)) continue;
-        if (const IAPPackage* pack = Catalogue().GetIAPPackByID(m_BoughtPack[static_cast<size_t>(place)])) {
-            AddVipPoint(pack->vipPoint);
-        }
+        const auto at = static_cast<size_t>(place);
+        // By product first: a look-up by pack id would take the gun pack for the subscription.
+        const IAPPackage* pack =
+            at < m_BoughtProducts.size() ? Catalogue().GetIAPPackageByProductID(m_BoughtProducts[at]) : nullptr;
+        if (!pack) pack = Catalogue().GetIAPPackByID(m_BoughtPack[at]);
+        if (pack) AddVipPoint(pack->vipPoint);
         m_ExecutedPack.push_back(place);
     }
 }

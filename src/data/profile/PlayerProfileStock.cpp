@@ -5,6 +5,7 @@
 #include "core/flow/GameManager.h"
 #include "core/hooks/AnalyticsManager.h"
 #include "data/Lookup.h"
+#include "data/catalogue/GameData.h"
 #include "data/profile/ProfileManager.h"
 
 namespace q7 {
@@ -51,13 +52,32 @@ void PlayerProfile::ConsumeRemainingSpin(int tickets) {
     if (m_RemainingSpinTime >= tickets) m_RemainingSpinTime -= tickets;
 }
 
-void PlayerProfile::AddIAPBought(int packID) {
+void PlayerProfile::AddIAPBought(const IAPPackage& pack) {
     m_ExecutedPack.push_back(static_cast<int>(m_BoughtPack.size()));
-    m_BoughtPack.push_back(packID);
+    m_BoughtPack.push_back(pack.packID);
+    m_BoughtProducts.push_back(pack.productID);
 }
 
 bool PlayerProfile::IsBoughtPack(int packID) const {
     return Contains(m_BoughtPack, packID);
+}
+
+bool PlayerProfile::IsBoughtProduct(const std::string& productID) const {
+    return Contains(m_BoughtProducts, productID);
+}
+
+void PlayerProfile::ReadOldPurchases() {
+    // The subscription leaves these behind; an older save has nothing else to tell its pack id from the gun pack's.
+    const bool hasSubscribed = m_IsActivePremiumSub1 || m_PremiumSub1ExpiryDateTime || m_TotalDefaultGame > 0;
+    m_BoughtProducts.resize(std::min(m_BoughtProducts.size(), m_BoughtPack.size()));
+    for (size_t place = m_BoughtProducts.size(); place < m_BoughtPack.size(); ++place) {
+        const IAPPackage* product = nullptr;
+        for (const IAPPackage& pack : Catalogue().GetIAPList()) {
+            if (pack.packID != m_BoughtPack[place]) continue;
+            if (!product || pack.IsSubscription() == hasSubscribed) product = &pack;
+        }
+        m_BoughtProducts.push_back(product ? product->productID : "");
+    }
 }
 
 void PlayerProfile::AddPreBooster(PreBoosterType type, int amount) {

@@ -184,6 +184,7 @@ void VisitKeys(PlayerProfile& p, Visitor& key) {
     key("m_SelectedGameModeList", p.m_SelectedGameModeList);
     key("m_BoughtPack", p.m_BoughtPack);
     key("m_ExecutedPack", p.m_ExecutedPack);
+    key("m_BoughtProducts", p.m_BoughtProducts);
     key("m_ClaimedOnlineReward", p.m_ClaimedOnlineReward);
     key("m_ClaimedVip", p.m_ClaimedVip);
     key("m_ScoresByLevelStrings", p.m_ScoresByLevel);

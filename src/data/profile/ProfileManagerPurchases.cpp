@@ -39,7 +39,7 @@ void Grant(ProfileManager& manager, const IAPPackage& pack) {
     } else if (pack.diamond > 0) {
         manager.AddGem(pack.GetCurrentGemEarn(), CURRENCY_CHANNEL::IAP);
         if (pack.iapType != IAP_TYPE::SALE_OFF) RemoveFullScreenAds(pack.GetCurrentGemEarn());
-    } else if (pack.iapType == IAP_TYPE::STARTER_PACK && profile.IsBoughtPack(pack.packID)) {
+    } else if (pack.iapType == IAP_TYPE::STARTER_PACK && profile.IsBoughtProduct(pack.productID)) {
         // A starter pack's contents come once only.
         if (pack.productID == ProductID("starterpack3")) profile.m_HasRemoveAds = 1;
     } else {
@@ -79,7 +79,7 @@ void ProfileManager::OnBuyIAPSuccess(const std::string& productID) {
                                                         profile.GetTotalPlayedGame(),
                                                         profile.GetPartLevelByID(1, PartType::MAIN));
     }
-    profile.AddIAPBought(pack->packID);
+    profile.AddIAPBought(*pack);
     profile.AddVipPoint(pack->vipPoint);
     profile.SaveDataToLocal(false);
     for (const char* event : {"TurnOffLoading", "BuyIAPSuccessPack", "BuyIAPSuccess", "UpdateBox", "UpdateTickets"}) {

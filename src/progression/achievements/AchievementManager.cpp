@@ -42,7 +42,12 @@ using UpgradeSubShipAchievement =
     CounterAchievement<UPGRADE_SUBSHIP, &PlayerProfile::GetTotalUpgradedSubShipLevel, kUpgradeTiers>;
 using UpgradeCorePowerAchievement =
     CounterAchievement<UPGRADE_COREPOWER, &PlayerProfile::GetTotalUpgradedPowerCoreLevel, kUpgradeTiers>;
-using TotalPlayedTimeAchievement = CounterAchievement<PLAY_TIME, &PlayerProfile::GetTotalPlayedGame, kGameTiers>;
+/// No notification wakes it: its progress is read whenever it is tested.
+class TotalPlayedTimeAchievement
+    : public CounterAchievement<PLAY_TIME, &PlayerProfile::GetTotalPlayedGame, kGameTiers> {
+public:
+    void onNotify(MissionTargetID /*target*/, const std::string& /*info*/) override {}
+};
 using TotalWonPvPModeAchievement = CounterAchievement<WON_PVP, &PlayerProfile::GetTotalWonPvPGame, kDuelTiers>;
 
 /// Its levels follow a formula, and in effect never end.

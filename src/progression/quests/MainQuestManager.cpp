@@ -28,6 +28,15 @@ void Commission(BaseQuest& quest, int slot) {
     quest.Accept(MainQuestManager::GetRewards(quest.level, quest.rank));
 }
 
+bool IsCampaignFinished() {
+    return Profile().GetLevelPass() >= PlayerProfile::LevelMax;
+}
+
+/// A quest to pass a level that the campaign does not have could never be finished.
+bool IsBeyondCampaign(const BaseQuest& quest) {
+    return quest.id == PassOneLevel && quest.targetNumber > PlayerProfile::LevelMax;
+}
+
 }  // namespace
 
 void MainQuestManager::LoadMainQuest(QuestList& saved) {
@@ -39,6 +48,12 @@ void MainQuestManager::LoadMainQuest(QuestList& saved) {
         quest->inUserID = static_cast<int>(m_MainQuests.size());
         if (quest->rewards.GetAmount() == 0) quest->Accept(GetRewards(quest->level, quest->rank));
         m_MainQuests.push_back(std::move(quest));
+    }
+    for (auto& quest : m_MainQuests) {
+        if (!IsBeyondCampaign(*quest)) continue;
+        auto fresh = GetRandomMainQuest(quest->rank, CurrentKinds());
+        Commission(*fresh, quest->inUserID);
+        quest = std::move(fresh);
     }
 
     const std::vector<int> loadedKinds = CurrentKinds();
@@ -83,6 +98,7 @@ std::vector<int> MainQuestManager::CurrentKinds() const {
 std::shared_ptr<BaseQuest> MainQuestManager::GetRandomMainQuest(int rank, const std::vector<int>& excludedKinds) {
     ChanceTable<int> kinds;
     for (const int kind : kKinds) {
+        if (kind == PassOneLevel && IsCampaignFinished()) continue;
         if (!Contains(excludedKinds, kind)) kinds.addItem(kind, 1);
     }
     return MakeMainQuest(kinds.GetRandomItem(), rank);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "progression/ScreenTools.h"
+#include "progression/rewards/PopupBox.h"
 #include "progression/rewards/UIItemPack.h"
 
 namespace q7 {
@@ -45,7 +46,10 @@ void LootStrip::OnFrame() {
 
 void LootStrip::ShowNext(SceneObject& cell) {
     const ItemPackage& prize = Loot().at(m_NextEntry).item;
-    cell.GetComponent<UIItemPack>()->Setup(ItemSprite(prize.item), fmt::format("+{}", prize.GetAmount()));
+    const Ref<PopupBox> box = Self().GetComponentInParents<PopupBox>();
+    const Sprite picture = box ? box->LootSprite(m_IsEpic ? PopupBox::Kind::Epic : PopupBox::Kind::Normal, m_NextEntry)
+                               : ItemSprite(prize.item);
+    cell.GetComponent<UIItemPack>()->Setup(picture, fmt::format("+{}", prize.GetAmount()));
     m_NextEntry = (m_NextEntry + 1) % Loot().size();
 }
 

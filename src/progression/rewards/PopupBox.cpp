@@ -84,6 +84,8 @@ void PopupBox::Describe(Fields& fields) {
     fields("m_ImageIAPBox", m_ImageIAPBox);
     fields("m_ButtonSprites", m_ButtonSprites);
     fields("m_BoxSprites", m_BoxSprites);
+    fields("m_RewardSprites", m_RewardSprites);
+    fields("m_EpicRewardSprites", m_EpicRewardSprites);
     fields.Method("OnCloseBuyBox", this, &PopupBox::OnCloseBuyBox);
     fields.Method("Setup", this, &PopupBox::Setup);
 }
@@ -244,6 +246,10 @@ std::vector<int> PopupBox::DrawLoot(Kind kind) {
     return ids;
 }
 
+const Sprite& PopupBox::LootSprite(Kind kind, size_t place) const {
+    return (kind == Kind::Epic ? m_EpicRewardSprites : m_RewardSprites).at(place);
+}
+
 void PopupBox::GrantLoot(Kind kind) {
     std::vector<Item> items;
     std::vector<int> amounts;
@@ -257,7 +263,7 @@ void PopupBox::GrantLoot(Kind kind) {
         if (IsPiece(prize.item)) {
             cell.SetupPiece(picture, std::to_string(prize.GetAmount()));
         } else {
-            cell.Setup(picture, std::to_string(prize.GetAmount()), kAmountColor);
+            cell.Setup(LootSprite(kind, static_cast<size_t>(id - 1)), std::to_string(prize.GetAmount()), kAmountColor);
         }
         items.push_back(prize.item);
         amounts.push_back(prize.GetAmount());

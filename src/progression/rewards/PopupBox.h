@@ -35,6 +35,8 @@ public:
 
     /// The loot ids of one box.
     static std::vector<int> DrawLoot(Kind kind);
+    /// The picture of one entry of a box's loot list, by its place in the list.
+    const Sprite& LootSprite(Kind kind, size_t place) const;
 
 private:
     void UpdateButton();
@@ -62,6 +64,8 @@ private:
     std::array<Sprite, 4> m_ButtonSprites;
     /// Normal, epic.
     std::array<Sprite, 2> m_BoxSprites;
+    /// One for each entry of the loot lists, in their order.
+    std::vector<Sprite> m_RewardSprites, m_EpicRewardSprites;
 
     /// The box that the buy panel offers.
     Kind m_Offered = Kind::Normal;

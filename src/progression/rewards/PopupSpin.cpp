@@ -47,6 +47,7 @@ void PopupSpin::Describe(Fields& fields) {
     fields("m_PanelFreeCooldown", m_PanelFreeCooldown);
     fields("m_PanelAdsCooldown", m_PanelAdsCooldown);
     fields("m_PrizeImage", m_PrizeImage);
+    fields("m_AmountText", m_AmountText);
     fields("m_LabelRemainSpin", m_LabelRemainSpin);
     fields("m_LabelSpinCost", m_LabelSpinCost);
     fields("m_LabelSpinCost2", m_LabelSpinCost2);
@@ -88,7 +89,16 @@ void PopupSpin::OnBuyIAPTickets() {
 void PopupSpin::OnFrame() {
     const auto pointed = static_cast<size_t>(SlotUnderPointer());
     for (size_t i = 0; i < m_HightlightImages.size(); ++i) m_HightlightImages[i]->SetAlpha(i == pointed ? 1 : 0);
+    KeepAmountsUpright();
     if (!IsSpinning) UpdateButtons();
+}
+
+/// The amounts run along the rim; on the lower half they are turned about, so that none reads upside down.
+void PopupSpin::KeepAmountsUpright() {
+    for (const Ref<Text>& amount : m_RewardAmounts) {
+        const float slotAngle = amount->Self().Parent()->Rotation();
+        amount->Self().SetLocalRotation(slotAngle > 90 && slotAngle < 270 ? 180 : 0);
+    }
 }
 
 void PopupSpin::OnDisable() {
@@ -106,10 +116,12 @@ void PopupSpin::Setup() {
     SetSpinning(false);
     m_RewardChanceTable.clearTable();
     const std::vector<SpinPackage>& slots = Catalogue().GetSpinPackages();
+    m_PrizeSprite.resize(slots.size());
     for (size_t i = 0; i < slots.size(); ++i) {
         m_RewardImages.at(i)->sprite = ItemSprite(slots[i].item.item);
         m_RewardAmounts.at(i)->SetNumber(slots[i].item.GetAmount());
         m_RewardChanceTable.addItem(static_cast<int>(i), static_cast<int>(slots[i].chance));
+        m_PrizeSprite[i] = m_RewardImages[i]->sprite;
     }
 
     UpdateTickets();
@@ -228,8 +240,10 @@ Routine PopupSpin::Spin(float travel, Callback pay) {
     }
 
     m_PrizeSlot = SlotUnderPointer();
+    m_AmountText->Self().SetActive(false);
     pay();
     m_PrizeObject->SetActive(true);
+    m_AmountText->SetNumber(Catalogue().GetSpinPackages().at(static_cast<size_t>(m_PrizeSlot)).item.GetAmount());
     co_await WaitSeconds(kPrizeSeconds);
     SetSpinning(false);
 }
@@ -241,8 +255,10 @@ void PopupSpin::Turn(float speed) {
 
 void PopupSpin::GrantSlot(int slot) {
     const ItemPackage& package = Catalogue().GetSpinPackages().at(static_cast<size_t>(slot)).item;
-    m_PrizeImage->sprite = GrantPrize(package, PACK_SOURCE::SPIN);
+    const Sprite picture = GrantPrize(package, PACK_SOURCE::SPIN);
     m_ImagePiece->SetActive(IsPiece(package.item));
+    // A piece shows the ship that it belongs to; anything else the slot's own picture.
+    m_PrizeImage->sprite = IsPiece(package.item) ? picture : m_PrizeSprite.at(static_cast<size_t>(slot));
     GameManager::Instance()->m_AnalyticsManager->LogSpin(package.item, package.GetAmount());
 }
 

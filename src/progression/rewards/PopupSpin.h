@@ -49,6 +49,7 @@ private:
     Routine Spin(float travel, Callback pay);
     void Turn(float speed);
     void GrantSlot(int slot);
+    void KeepAmountsUpright();
 
     Ref<SceneObject> m_SpinnerImage;
     /// Degrees per second, each second. The aim counts on the template's values: change them and it misses.
@@ -59,6 +60,9 @@ private:
     std::vector<Ref<Text>> m_RewardAmounts;
     Ref<SceneObject> m_PrizeObject, m_ImagePiece, m_PanelOutOfTicket, m_PanelFreeCooldown, m_PanelAdsCooldown;
     Ref<Image> m_PrizeImage;
+    Ref<Text> m_AmountText;
+    /// What the prize shows for each slot: the slot's own picture.
+    std::vector<Sprite> m_PrizeSprite;
     Ref<Text> m_LabelRemainSpin, m_LabelSpinCost, m_LabelSpinCost2, m_LabelFreeCooldownTime, m_LabelWatchCooldownTime;
     Ref<Text> m_LabelIAPAmount, m_LabelIAPPrice;
     Ref<Button> m_ButtonSpin, m_ButtonClose, m_ButtonWatch, m_ButtonGold, m_ButtonFree, m_ButtonIAPSpin;

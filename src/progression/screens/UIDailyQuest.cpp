@@ -80,6 +80,8 @@ void UIDailyQuest::SetLock() {
     m_LabelQuestDescription->SetText(ToUpper(GameText(kTextLocked)));
     m_UIProgressBar->SetProgress(0);
     m_UIProgressBar->SetTextProgress("");
+    // A slot that holds no quest has no progress to draw either.
+    m_UIProgressBar->SetActive(false);
 }
 
 void UIDailyQuest::OnClaim() {

@@ -53,7 +53,7 @@ const IAPPackage* CurrentStarterPack() {
     const std::vector<IAPPackage*>& packs = Catalogue().GetStarterPackages();
     const int number = Platform::Settings().GetInt(kStarterIndexKey, 1);
     if (number < 1 || number > std::ssize(packs)) return nullptr;
-    return Profile().IsBoughtPack(packs[number - 1]->packID) ? nullptr : packs[number - 1];
+    return Profile().IsBoughtProduct(packs[number - 1]->productID) ? nullptr : packs[number - 1];
 }
 
 }  // namespace q7

@@ -67,7 +67,8 @@ void StarterPack::OnClose() {
 }
 
 void StarterPack::CheckPackBought() {
-    for (size_t i = 0; i < kPacks; ++i) _ImagePackBought[i]->SetActive(Profile().IsBoughtPack(PackOfTab(i).packID));
+    for (size_t i = 0; i < kPacks; ++i)
+        _ImagePackBought[i]->SetActive(Profile().IsBoughtProduct(PackOfTab(i).productID));
 }
 
 void StarterPack::SelectPack(const IAPPackage& pack, bool isStandAlone) {
@@ -82,7 +83,7 @@ void StarterPack::SelectTab(size_t index) {
     for (size_t i = 0; i < kPacks; ++i) _ButtonPacks[i]->interactable = i != index;
     const IAPPackage& pack = PackOfTab(index);
     SetupItems(pack);
-    _btBuy->interactable = !Profile().IsBoughtPack(pack.packID);
+    _btBuy->interactable = !Profile().IsBoughtProduct(pack.productID);
     if (!_btBuy->interactable) ChildLabel(_btBuy, 0).SetText(GameText(264));
 }
 
@@ -93,8 +94,6 @@ void StarterPack::SetupItems(const IAPPackage& pack) {
     _ImagePackIcon->sprite = Sprite::Get(pack.spriteName);
     ChildLabel(_btBuy, 0).SetText(pack.GetSalePrice());
     ChildLabel(_btBuy, 1).SetText(pack.GetCurrentPrice());
-    // A struck-out price that equals the one charged would only puzzle.
-    ChildLabel(_btBuy, 1).SetActive(pack.GetCurrentPrice() != pack.GetSalePrice());
 
     // The last item, the removal of ads, has no cell.
     const std::vector<ItemPackage>& items = pack.GetItemPacks();

@@ -53,7 +53,7 @@ constexpr std::array<ItemPack, 6> kItemPacks{{
 }};
 
 bool IsBought(const IAPPackage* pack) {
-    return Profile().IsBoughtPack(pack->packID);
+    return Profile().IsBoughtProduct(pack->productID);
 }
 
 std::vector<const IAPPackage*> StarterPacksOnShow(OfferPhase phase) {
