@@ -181,6 +181,20 @@ TEST_F(Popups, OnlyAnUnlockedShipCanBePickedAndThenItFires) {
     EXPECT_GT(harrier->BulletsInFlight(), 0);
 }
 
+TEST_F(Popups, TheReselectLocksFromTheThirdEntryOn) {
+    OpenMenu();
+    Profile().UnlockMainShip(4);
+    OpenLoadout();
+    Play("tap ChangeShips\nwait 1");
+    const auto isLocked = [](std::string_view entry) {
+        return Screen<UICanvas>(UIID::RESELECT)->Self().Find(fmt::format("{}/Lock", entry))->IsActive();
+    };
+    for (const char* entry : {"Ship1", "Ship2", "Ship4", "SubShip1", "SubShip2", "CorePower1", "CorePower2"})
+        EXPECT_FALSE(isLocked(entry)) << entry;
+    for (const char* entry : {"Ship3", "Ship5", "SubShip3", "SubShip4", "CorePower3"})
+        EXPECT_TRUE(isLocked(entry)) << entry;
+}
+
 TEST_F(Popups, EveryPreviewRunsAndClosingClearsItsBullets) {
     OpenMenu();
     for (int id = 1; id <= 5; ++id) {
