@@ -100,6 +100,7 @@ TEST_F(MainMenu, LevelsDifficultiesAndModesOpenWithProgress) {
 
 TEST_F(MainMenu, ADifficultyButtonSqueezesOnlyOnceItHasBeenChosen) {
     EnterMenu(1);
+    Tap({"Level1"});
     const auto squeezedAfterTap = [this](std::string_view button) {
         Play(fmt::format("tap {}\nwait 0.03", button));
         const bool squeezed = Object(button)->LocalScale().x < 0.99f;
