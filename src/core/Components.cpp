@@ -33,6 +33,7 @@
 #include "core/widgets/UIProgressBar.h"
 #include "core/widgets/UIRewardItem.h"
 #include "core/widgets/UIScrollContent.h"
+#include "core/widgets/UISharedTextSize.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace q7 {
@@ -44,7 +45,7 @@ void RegisterCoreComponents(ComponentRegistry& registry) {
     registry.Add<GameManager, CameraController, Shaker, WinDetectingCollider>();
     registry.Add<AnalyticsManager, AnalyticsBackend, GameServiceManager, PushNotificationManager>();
     registry.Add<GUIManager, UICanvas, BackKeyManagerMain, PopupMessage, PopupLoading, PopupQuitGame, MyTipView>();
-    registry.Add<UIGameText, UIProgressBar, UIScrollContent, UIImageState, UILoading, UIRewardItem>();
+    registry.Add<UIGameText, UIProgressBar, UIScrollContent, UIImageState, UILoading, UIRewardItem, UISharedTextSize>();
     registry.Add<Test, Test1, Test2, TestChance, TestMove, Castest, UserDataEditor, Line>();
 }
 

@@ -34,6 +34,22 @@ TEST_F(Hud, TheGaugesFollowTheShip) {
     EXPECT_NEAR(Widget("SuperBar/Fill").GetComponent<Image>()->fillAmount, 0.5f, 0.02f);
 }
 
+TEST_F(Hud, TheHpBarStopsAtFull) {
+    BeginEmptyLevel();
+    UIHpBar& bar = *Widget("Health").GetComponent<UIHpBar>();
+    struct Case {
+        float percent, fill;
+        Color color;
+    };
+    for (const Case& each : {Case{0, 0, bar.m_Color5}, Case{75, 0.75f, bar.m_Color2}, Case{100, 1, bar.m_Color1},
+                             Case{130, 1, bar.m_Color1}, Case{250, 1, bar.m_Color1}}) {
+        bar.SetCurrentHpBar(each.percent);
+        EXPECT_FLOAT_EQ(bar.m_ProgresBar->fillAmount, each.fill) << each.percent;
+        EXPECT_EQ(bar.m_ProgresBar->color, each.color) << each.percent;
+        EXPECT_EQ(bar.m_Background->color, each.color) << each.percent;
+    }
+}
+
 TEST_F(Hud, GoingToTheBackgroundPausesAndOneResumeIsEnough) {
     Begin("level 1");
     for (int i = 0; i < 2; ++i) {

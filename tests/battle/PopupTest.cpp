@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "battle/BattleTest.h"
 #include "battle/hud/PanelIngame.h"
 #include "battle/loadout/PopupAskReselect.h"
@@ -179,6 +181,20 @@ TEST_F(Popups, OnlyAnUnlockedShipCanBePickedAndThenItFires) {
     EXPECT_GT(harrier->BulletsInFlight(), 0);
 }
 
+TEST_F(Popups, TheReselectLocksFromTheThirdEntryOn) {
+    OpenMenu();
+    Profile().UnlockMainShip(4);
+    OpenLoadout();
+    Play("tap ChangeShips\nwait 1");
+    const auto isLocked = [](std::string_view entry) {
+        return Screen<UICanvas>(UIID::RESELECT)->Self().Find(fmt::format("{}/Lock", entry))->IsActive();
+    };
+    for (const char* entry : {"Ship1", "Ship2", "Ship4", "SubShip1", "SubShip2", "CorePower1", "CorePower2"})
+        EXPECT_FALSE(isLocked(entry)) << entry;
+    for (const char* entry : {"Ship3", "Ship5", "SubShip3", "SubShip4", "CorePower3"})
+        EXPECT_TRUE(isLocked(entry)) << entry;
+}
+
 TEST_F(Popups, EveryPreviewRunsAndClosingClearsItsBullets) {
     OpenMenu();
     for (int id = 1; id <= 5; ++id) {
@@ -210,6 +226,34 @@ TEST_F(Popups, ACountCutShortByTheHangarStillReachesItsTotals) {
     Play("until screen RESULT\nwait 0.7\ntap Shop\nuntil screen UPGRADE\nwait 1\nback\nwait 5");
     ASSERT_EQ(TopPopup(), UIID::RESULT);
     EXPECT_EQ(TextOf(UIID::RESULT, "Score/Value"), "1234");
+}
+
+TEST_F(Popups, ACounterAddsATenthOfItsTargetAStepInSinglePrecision) {
+    Begin("level 1");
+    Game().m_CurrentScores = 1234;
+    Profile().AddGoldEarn(12);
+    Game().Win();
+    Play("until screen RESULT");
+    // It is read when the popup has opened.
+    Game().m_InStageTime = 605.2;
+    // Each counter's texts, in the order in which they were shown.
+    std::map<std::string, std::vector<std::string>> shown;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        for (const char* counter : {"Score/Value", "Gold/Value", "Time/Value"}) {
+            std::vector<std::string>& texts = shown[counter];
+            const std::string text = TextOf(UIID::RESULT, counter);
+            if (texts.empty() || texts.back() != text) texts.push_back(text);
+        }
+        Wait(1 / 60.0f);
+    }
+    using testing::ElementsAre;
+    EXPECT_THAT(shown["Score/Value"],
+                ElementsAre("0", "123", "246", "370", "493", "617", "740", "863", "987", "1110", "1234"));
+    EXPECT_THAT(shown["Gold/Value"], ElementsAre("0", "1", "2", "3", "4", "6", "7", "8", "9", "10", "11", "12"))
+        << "0.1 of 12 in single precision falls short of 12 after ten steps";
+    ASSERT_FALSE(shown["Time/Value"].empty());
+    EXPECT_EQ(shown["Time/Value"].back(), "10:5'") << "the seconds have no leading 0";
+    EXPECT_EQ(shown["Time/Value"].size(), 11u);
 }
 
 TEST_F(Popups, ADuelsStakeIsShownWithItsSign) {

@@ -190,6 +190,15 @@ TEST_F(GameFlow, TheGameAfterATrialFliesTheUpgradedShipAgain) {
     EXPECT_EQ(Game().GetFighter()->GetCurrentPartLevel(PartType::MAIN), 20);
 }
 
+TEST_F(GameFlow, APauseTakenDuringTheStartHoldLasts) {
+    Boot();
+    Play("menu\nlevel 1\nwait 0.05\ntap Pause\nwait 1");
+    ASSERT_EQ(TopPopup(), UIID::PAUSE);
+    EXPECT_TRUE(Game().IsPause);
+    Play("tap Resume\nwait 0.5");
+    EXPECT_FALSE(Game().IsPause);
+}
+
 TEST_F(GameFlow, ALevelsDifficultyDoesNotCarryOverIntoTheEndlessMode) {
     Boot();
     Play("level 1 CRAZY\nmenu");

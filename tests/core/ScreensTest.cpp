@@ -148,6 +148,32 @@ TEST_F(Screens, TheSceneBackKeyHandlerIgnoresHoldsAndRefusals) {
     Play("back\nuntil screen QuitGame 1");
 }
 
+TEST_F(Screens, AScreenShownAgainComesOnTopEvenWhileItFadesOut) {
+    const auto lower = Plain(UIID::START_GAME);
+    const auto upper = Plain(UIID::SALE_OFF);
+    Gui().ShowUIPopup(lower, false);
+    Gui().ShowUIPopup(upper, false);
+    Gui().ShowUIPopup(lower, false);
+    EXPECT_GT(lower->Self().SiblingIndex(), upper->Self().SiblingIndex()) << "drawn over the other";
+    EXPECT_THAT(Gui().m_CurrentOpenedPopup, testing::ElementsAre(lower, upper)) << "the stack keeps its order";
+
+    // The message fades out through its animation, and a switch brings it back before the fade has ended.
+    const Ref<UICanvas> message = Gui().GetMessagePopup();
+    ShowMessage();
+    message->OnClose();
+    Step(2);
+    Gui().SwitchPopup(message, upper, true);
+    Wait(1);
+    EXPECT_TRUE(message->Self().IsActive());
+}
+
+TEST_F(Screens, ASceneChangeLetsGoOfTheBackKey) {
+    Gui().HoldBackkey(true);
+    GameManager::Instance()->ChangeScene("StartMenu");
+    Play("until scene StartMenu\nwait 0.5");
+    EXPECT_FALSE(Gui().IsBackKeyHeld());
+}
+
 TEST_F(Screens, WithNoPopupOpenTheMainButtonsShow) {
     Gui().ShowPanelMainButtons(false);
     Gui().UpdateUIMainFunctionIngame();

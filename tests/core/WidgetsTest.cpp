@@ -8,6 +8,7 @@
 #include "core/widgets/UIProgressBar.h"
 #include "core/widgets/UIRewardItem.h"
 #include "core/widgets/UIScrollContent.h"
+#include "core/widgets/UISharedTextSize.h"
 #include "data/catalogue/GameData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -43,6 +44,28 @@ TEST_F(Widgets, ALabelFollowsTheLanguageWithItsFontEvenWhileHidden) {
     Catalogue().LoadGameText(LANGUAGE_ID::EN);
     EXPECT_EQ(text->Font(), english);
     EXPECT_EQ(text->GetText(), "CLOSE");
+}
+
+TEST_F(Widgets, LabelsSideBySideShareTheSizeOfTheOneThatShrankMost) {
+    OverrideAsset("templates/Pair.json", R"({
+      "components": { "UISharedTextSize": { "m_Labels": ["@Short", "@Long", "@Hidden"] } },
+      "children": {
+        "Short": { "rect": { "size": [300, 60] }, "components": { "Text": { "text": "Yes", "size": 44 } } },
+        "Long": { "rect": { "size": [300, 60] }, "components": { "Text": { "text": "Play on whatever it takes", "size": 44 } } },
+        "Hidden": { "active": false, "rect": { "size": [100, 60] }, "components": { "Text": { "text": "Far too long", "size": 44 } } } } })");
+    Boot();
+    const Ref<SceneObject> pair = Template::Get("Pair").Instantiate();
+    const auto label = [&](std::string_view name) { return pair->Find(name)->GetComponent<Text>(); };
+    const float shrunk = label("Long")->FittedSize();
+    ASSERT_LT(shrunk, 40);
+    Step();
+    EXPECT_FLOAT_EQ(label("Short")->FittedSize(), shrunk);
+    EXPECT_FLOAT_EQ(label("Long")->FittedSize(), shrunk) << "a hidden label does not count";
+
+    label("Long")->SetText("Go");
+    Step();
+    EXPECT_FLOAT_EQ(label("Short")->FittedSize(), 44) << "back to its own size once the long text is gone";
+    EXPECT_FLOAT_EQ(label("Long")->FittedSize(), 44);
 }
 
 TEST_F(Widgets, AnAnimationReportsOnceHoweverOftenItWasStarted) {

@@ -44,9 +44,14 @@ TEST_F(TextTest, ShrinksToFitButNotBelowHalf) {
     const Ref<Text> label = MakeLabel(R"("text": "Achievements", "size": 50)");
     EXPECT_FALSE(label->Overflows());
     EXPECT_GT(label->MeasuredSize().x, 185);
+    EXPECT_LT(label->FittedSize(), 50);
+    EXPECT_NEAR(label->MeasuredSize().y, label->FittedSize(), 1e-3);
     label->SetText("Achievements beyond all measure");
     EXPECT_TRUE(label->Overflows());
     EXPECT_FLOAT_EQ(label->MeasuredSize().y, 25);
+    EXPECT_FLOAT_EQ(label->FittedSize(), 25);
+    label->SetText("Ace");
+    EXPECT_FLOAT_EQ(label->FittedSize(), 50);
 }
 
 TEST_F(TextTest, RectangleFollowsTheTextUpToItsLimit) {

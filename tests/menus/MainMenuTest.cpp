@@ -98,6 +98,25 @@ TEST_F(MainMenu, LevelsDifficultiesAndModesOpenWithProgress) {
     EXPECT_THAT(Popups(), ElementsAre(UIID::PVP_REGISTER_NAME));
 }
 
+TEST_F(MainMenu, ADifficultyButtonSqueezesOnlyOnceItHasBeenChosen) {
+    EnterMenu(1);
+    Tap({"Level1"});
+    const auto squeezedAfterTap = [this](std::string_view button) {
+        Play(fmt::format("tap {}\nwait 0.03", button));
+        const bool squeezed = Object(button)->LocalScale().x < 0.99f;
+        Play("wait 1");
+        return squeezed;
+    };
+    EXPECT_FALSE(squeezedAfterTap("CrazyButton")) << "refused";
+    EXPECT_FALSE(squeezedAfterTap("CrazyButton"));
+    EXPECT_FALSE(squeezedAfterTap("HardButton")) << "chosen";
+    EXPECT_EQ(Profile().GetSelectedGameModeByLevel(1), GameMode::HARD);
+    EXPECT_TRUE(squeezedAfterTap("HardButton"));
+    EXPECT_FALSE(squeezedAfterTap("NormalButton"));
+    EXPECT_TRUE(squeezedAfterTap("HardButton"));
+    EXPECT_EQ(Profile().GetSelectedGameModeByLevel(1), GameMode::HARD);
+}
+
 TEST_F(MainMenu, ItsRefusalsSpeakThePlayersLanguage) {
     EnterMenu();
     Catalogue().LoadGameText(LANGUAGE_ID::RU);
@@ -195,6 +214,16 @@ TEST_F(MainMenu, SettingsSurviveARestart) {
     EXPECT_EQ(Profile().m_SelectedControlMode, ControlMode::TOUCH);
     EXPECT_TRUE(Says("French"));
     EXPECT_TRUE(Says("Options"));
+}
+
+TEST_F(MainMenu, TheSettingsSpeakTheLanguageJustChosenInThem) {
+    EnterMenu();
+    Tap({"SettingsButton"});
+    const auto shown = [](std::string_view path) { return Object(path)->GetComponent<Text>()->GetText(); };
+    EXPECT_EQ(shown("GiftCode/Code"), "none");
+    Tap({"LanguageButton", "Russian"});
+    EXPECT_EQ(shown("GiftCode/Code"), "нет");
+    EXPECT_EQ(shown("LogIn/Label"), "Войти");
 }
 
 TEST_F(MainMenu, EveryAnswerToTheRatingLetsThePlayerGoOn) {

@@ -10,6 +10,8 @@ namespace {
 constexpr float kRowGrowSeconds = 0.3f;
 constexpr float kRowStagger = 0.1f;
 constexpr float kPressSeconds = 0.1f;
+/// The id of the first entry whose lock the popup looks after.
+constexpr int kFirstLockable = 3;
 
 void Press(ObjectArg widget, Callback action) {
     SoundManager::Instance()->PlayButtonClick();
@@ -44,8 +46,9 @@ void PopupReSelect::Describe(Fields& fields) {
 void PopupReSelect::OnEnable() {
     for (const PartType type : {PartType::MAIN, PartType::SUB, PartType::COREPOWER}) {
         const Row& row = m_Rows[static_cast<size_t>(type)];
-        for (int id = 1; id <= row.content->ChildCount(); ++id) {
-            row.content->Child(id - 1)->Child(1)->SetActive(!Profile().IsUnlockPart(id, type));
+        // The first two entries keep the template's look: those parts come unlocked.
+        for (int id = kFirstLockable; id <= row.content->ChildCount(); ++id) {
+            if (Profile().IsUnlockPart(id, type)) row.content->Child(id - 1)->Child(1)->SetActive(false);
         }
         row.PutCursorOn(Profile().GetUsingPartID(type));
     }

@@ -20,7 +20,7 @@ void PopupBossModeResult::OnOpened() {
 
 Routine PopupBossModeResult::CountUp() {
     co_await Yielders::Get(kFirstWait);
-    co_await Count(_txtScore, _score, "PanelScore");
+    co_await Count(_txtScore, _score, "PanelScore", {}, Running::Double);
     co_await Count(_txtGold, _gold, "PaneGold");
 }
 

@@ -47,7 +47,7 @@ void PopupPvPResult::SetupPvPRewards(int pvpPoint, int rewardAmount, BettingMode
 Routine PopupPvPResult::CountUp() {
     co_await Yielders::Get(kFirstWait);
     co_await CountTime();
-    co_await Count(_txtScore, _score, "PanelScore");
+    co_await Count(_txtScore, _score, "PanelScore", {}, Running::Double);
     co_await Count(_txtKillEnemy, _killenemy, "PanelKillEnemy");
     co_await Count(nullptr, _gold, "PaneGold");
 }

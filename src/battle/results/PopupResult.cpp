@@ -55,10 +55,6 @@ void PopupResult::Setup(bool isWin) {
     _txtLevel->SetText(LevelTitle(currentLevel));
     ResetCounters();
     InitMainQuest();
-    // The rows light up one by one once the popup has opened.
-    for (int mission = 0; mission < MissionRows::kCount; ++mission) {
-        m_Rows.ShowAmount(mission, Profile().GetSelectedLevel(), Profile().GetCurrentGameMode());
-    }
 }
 
 void PopupResult::OnOpened() {
@@ -87,6 +83,7 @@ Routine PopupResult::CountUp() {
     co_await CountAll("%");
 }
 
+/// Row by row, each with its gold written as it is reached.
 Routine PopupResult::ShowMissions() {
     for (int mission = 0; mission < MissionRows::kCount; ++mission) {
         if (!m_Rows.Fill(mission, Profile().GetSelectedLevel(), Profile().GetCurrentGameMode())) {
@@ -96,7 +93,10 @@ Routine PopupResult::ShowMissions() {
         const int outcome =
             ProfileManager::Instance()->questManager->IsJustFinished(static_cast<MissionTargetID>(mission));
         if (outcome == 0) Start(FlipReward(mission));
-        if (outcome == 1) m_Rows.ShowReceived(mission, true);
+        if (outcome == 1) {
+            m_Rows.ShowReceived(mission, true);
+            m_Rows.ReceivedMark(mission)->SetLocalScale({1, 1, 1});
+        }
         co_await Yielders::Get(kMissionWait);
     }
 }

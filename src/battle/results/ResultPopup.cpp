@@ -124,17 +124,36 @@ void ResultPopup::ShowHudInfo() {
     Gui().GetPanelIngame()->m_HUDInfo->SetActive(true);
 }
 
-Routine ResultPopup::Count(Ref<Text> label, double target, std::string_view panel, std::string_view suffix) {
-    for (int step = 1; target > 0 && step <= kCountSteps; ++step) {
-        if (label) label->SetText(fmt::format("{}{}", static_cast<long long>(target * step / kCountSteps), suffix));
+Routine ResultPopup::Count(Ref<Text> label, double target, std::string_view panel, std::string_view suffix,
+                           Running running) {
+    // A tenth of the target a step, in single precision: some targets take an eleventh step.
+    const float tenth = static_cast<float>(target) / kCountSteps;
+    double value = 0;
+    while (value < target && tenth > 0) {
+        value = running == Running::Float ? static_cast<float>(static_cast<float>(value) + tenth) : value + tenth;
+        value = std::min(value, target);
+        if (label) label->SetText(fmt::format("{}{}", static_cast<long long>(value), suffix));
         co_await Yielders::Get(kStepSeconds);
     }
     Tween::PlayById(panel);
 }
 
+/// Minutes and seconds count side by side, each by a tenth of its own target.
 Routine ResultPopup::CountTime() {
-    for (int step = 1; _timeminute + _timesecond > 0 && step <= kCountSteps; ++step) {
-        _txtTime->SetText(fmt::format("{:02}:{}'", _timeminute * step / kCountSteps, _timesecond * step / kCountSteps));
+    const auto minuteTarget = static_cast<float>(_timeminute);
+    const auto secondTarget = static_cast<float>(_timesecond);
+    float minutes = 0;
+    float seconds = 0;
+    for (;;) {
+        if (minutes < minuteTarget) {
+            minutes += minuteTarget / kCountSteps;
+        } else if (seconds >= secondTarget) {
+            break;
+        }
+        minutes = std::min(minutes, minuteTarget);
+        if (seconds < secondTarget) seconds += secondTarget / kCountSteps;
+        seconds = std::min(seconds, secondTarget);
+        _txtTime->SetText(fmt::format("{:02}:{}'", static_cast<int>(minutes), static_cast<int>(seconds)));
         co_await Yielders::Get(kStepSeconds);
     }
     Tween::PlayById("PanelTime");

@@ -42,8 +42,11 @@ protected:
     void ShowTitle(bool isWin);
     void ShowUpgradeBadge();
     static void ShowHudInfo();
-    /// Ten steps up to the target, then the tweens called `panel`. The label may be none.
-    static Routine Count(Ref<Text> label, double target, std::string_view panel, std::string_view suffix = {});
+    /// What a counter adds its steps up in: the score in double precision, the others in single.
+    enum class Running { Float, Double };
+    /// About ten steps up to the target, then the tweens called `panel`. The label may be none.
+    static Routine Count(Ref<Text> label, double target, std::string_view panel, std::string_view suffix = {},
+                         Running running = Running::Float);
     Routine CountTime();
 
     Ref<Skeleton> m_TitleAnimation;

@@ -55,7 +55,7 @@ Routine RunResultPopup::CountAll(std::string_view killSuffix) {
     _LayoutX2->Child(1)->SetActive(GameManager::Instance()->IsUsingPreBooster(PreBoosterType::DOUBLE_COIN));
     co_await Count(_txtKillEnemy, _killenemy, "PanelKillEnemy", killSuffix);
     co_await Yielders::Get(kBreath);
-    co_await Count(_txtScore, _score, "PanelScore");
+    co_await Count(_txtScore, _score, "PanelScore", {}, Running::Double);
     co_await Yielders::Get(kBreath);
     co_await CountTime();
     co_await Yielders::Get(kBreath);

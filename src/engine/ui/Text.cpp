@@ -90,6 +90,10 @@ void Text::SetAlign(TextAlign align) {
 Vec2 Text::MeasuredSize() {
     return Arranged().extent;
 }
+float Text::FittedSize() {
+    return Arranged().size;
+}
+
 bool Text::Overflows() {
     return !Arranged().Fits();
 }

@@ -31,6 +31,8 @@ public:
 
     /// The size that the text takes in its rectangle, after wrapping and shrinking.
     Vec2 MeasuredSize();
+    /// The font size that it is drawn at, after shrinking.
+    float FittedSize();
     /// It does not fit its rectangle even when shrunk.
     bool Overflows();
 

@@ -37,15 +37,15 @@ void PopupSettings::OnCreate() {
     OnPress(m_ButtonLogin, {this, &PopupSettings::OnLogin});
     EventManager::StartListening("TurnOnLoading", {this, [this] { m_LoadingEffect->SetActive(true); }});
     EventManager::StartListening("TurnOffLoading", {this, [this] { m_LoadingEffect->SetActive(false); }});
-    EventManager::StartListening("UpdateText", {this, &PopupSettings::UpdateLoginButton});
+    // The language can change while the popup is open.
+    EventManager::StartListening("UpdateText", {this, &PopupSettings::UpdateLabels});
 }
 
 void PopupSettings::Setup() {
     UpdateSwitches();
     UpdateModeButtons();
-    UpdateLoginButton();
+    UpdateLabels();
     m_ButtonGiftCode->interactable = false;
-    m_TextGiftCode->SetText(GameText(MenuText::kNoGiftCode));
     ShowGiftCode(false);
 }
 
@@ -94,6 +94,11 @@ void PopupSettings::UpdateModeButtons() {
 
 void PopupSettings::UpdateLoginButton() {
     m_TextLogin->SetText(GameText(MenuText::kLogIn));
+}
+
+void PopupSettings::UpdateLabels() {
+    UpdateLoginButton();
+    m_TextGiftCode->SetText(GameText(MenuText::kNoGiftCode));
 }
 
 void PopupSettings::OnLogin() {

@@ -29,6 +29,8 @@ private:
     void UpdateSwitches();
     void UpdateModeButtons();
     void UpdateLoginButton();
+    /// The login button's and the gift code's, in the current language.
+    void UpdateLabels();
     void OnLogin();
 
     Ref<Button> m_ButtonSound, m_ButtonMusic, m_ButtonVibrate, m_ButtonDragMode, m_ButtonTouchMode;

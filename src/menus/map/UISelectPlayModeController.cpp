@@ -54,9 +54,10 @@ void UISelectPlayModeController::OnFirstFrame() {
     OnPress(_ButtonEndless, {this, &UISelectPlayModeController::OnChangeToEndlessMode});
     OnPress(_ButtonPvP, {this, &UISelectPlayModeController::OnChangeToPvPMode});
     OnPress(_ButtonBossEvent, {this, &UISelectPlayModeController::OnChangeBossEventMode});
-    OnPress(_ButtonNormalMode, {this, [this] { OnModeSelect(1); }});
-    OnPress(_ButtonHardMode, {this, [this] { OnModeSelect(2); }});
-    OnPress(_ButtonCrazyMode, {this, [this] { OnModeSelect(3); }});
+    // Plain buttons: they squeeze only once a choice has been taken.
+    _ButtonNormalMode->clicked.Add({this, [this] { OnModeSelect(1); }});
+    _ButtonHardMode->clicked.Add({this, [this] { OnModeSelect(2); }});
+    _ButtonCrazyMode->clicked.Add({this, [this] { OnModeSelect(3); }});
 }
 
 void UISelectPlayModeController::OnChangeToCampaignMode() {
@@ -104,7 +105,13 @@ void UISelectPlayModeController::OnModeSelect(int mode) {
         Warning(GameText(MenuText::kNeedOneStar));
         return;
     }
+    const std::array buttons{_ButtonNormalMode, _ButtonHardMode, _ButtonCrazyMode};
+    const auto index = static_cast<size_t>(mode - 1);
+    for (size_t i = 0; i < buttons.size(); ++i)
+        buttons[i]->GetComponent<LayoutElement>()->SetFlexible(i == index ? 2 : 1);
     Profile().SetSelectedGameModeByLevel(Profile().m_SelectedLevel, static_cast<GameMode>(mode - 1));
+    // Once for each button, so that a press is never answered twice.
+    if (!std::exchange(m_HasPressFeedback[index], true)) OnPress(buttons[index], {});
     EventManager::TriggerEvent("UpdateGameMode");
 }
 

@@ -47,6 +47,8 @@ private:
     Ref<SceneObject> _PanelWarning;
     Ref<Text> _LabelWarning;
     int _modeMaxCurrent = 1;
+    /// By difficulty: the click and squeeze have been given to the button.
+    std::array<bool, 3> m_HasPressFeedback{};
 };
 
 }  // namespace q7
