@@ -100,10 +100,14 @@ TEST_F(SaveTest, NoCutDocumentPassesForAProfile) {
 TEST_F(SaveTest, UnreadableFileIsKeptAndTheCopyLoaded) {
     SaveWithGold(777);
     const std::string cut = File().substr(0, 900);
+    ordered_json lacking = ordered_json::parse(File());
+    lacking.erase("m_MainShips");
     for (const std::string& damaged :
          {cut, std::string("\xff\0\x01 garbage", 11), std::string("[1]"), std::string("{}"),
           std::string(R"({"m_Gold":"rich"})"), std::string(R"({"m_Gold":1e30})"), std::string(R"({"m_MainShips":[7]})"),
-          std::string(100000, '[')}) {
+          std::string(100000, '['), std::string(R"({"IsNewPlayer":true})"),
+          std::string(R"({"m_Gold":5,"m_Diamond":0,"m_IndexLevelPass":0})"), lacking.dump(),
+          std::string(FileStore::kMaxFileBytes + 1, ' ')}) {
         LoadFile(damaged);
         EXPECT_EQ(Profile().m_Gold, 777) << damaged.substr(0, 40);
         EXPECT_EQ(fakes.files->files["/pi4.txt.unreadable"], damaged);
@@ -156,14 +160,25 @@ TEST_F(SaveTest, OldAndDamagedValuesAreMended) {
     EXPECT_TRUE(profile.IsLoginInNewDay(Platform::Now()));
 }
 
-TEST_F(SaveTest, CooldownDropsSavesButQuittingDoesNot) {
+TEST_F(SaveTest, CooldownPutsSavesOffButQuittingDoesNot) {
     Wait(5.1f);
     ProfileManager::Instance()->SelectMainPart(2);
     Profile().AddGold(1);
     ProfileManager::Instance()->SelectSubPart(2);
+    ProfileManager::Instance()->SelectShieldPart(2);
     EXPECT_THAT(File(), HasSubstr(R"("m_CurrentUsingParts":[2,1,1])"));
+    Wait(4.8f);
+    EXPECT_THAT(File(), HasSubstr(R"("m_CurrentUsingParts":[2,1,1])")) << "five seconds pass first";
+    Wait(0.3f);
+    EXPECT_THAT(File(), HasSubstr(R"("m_CurrentUsingParts":[2,2,2])")) << "without another save to carry it";
+    const std::string saved = File();
+    Wait(6);
+    EXPECT_EQ(File(), saved) << "and once";
+
+    Profile().AddGold(1);
+    ProfileManager::Instance()->SelectSubPart(1);
     Restart();
-    EXPECT_EQ(Profile().m_Gold, 501);
+    EXPECT_EQ(Profile().m_Gold, 502);
 }
 
 TEST_F(SaveTest, AvatarPathRefusesIdsThatLeaveTheCache) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -59,6 +60,30 @@ TEST_F(DataFolder, AFailedWriteLeavesTheOldFile) {
     EXPECT_EQ(files.Read("/save"), bytes);
     EXPECT_TRUE(files.Write("/save", "newer"));
     EXPECT_EQ(files.Read("/save"), "newer");
+}
+
+TEST_F(DataFolder, AnEntryThatIsNoFileOrTooBigIsThereButCannotBeRead) {
+    namespace fs = std::filesystem;
+    DiskFileStore files(root);
+    std::ofstream(root / "real") << "kept";
+    fs::create_symlink(root / "real", root / "link");
+    fs::create_symlink(root / "gone", root / "dangling");
+    fs::create_directory(root / "folder");
+    ASSERT_EQ(mkfifo((root / "pipe").c_str(), 0600), 0);
+    std::ofstream(root / "largest").close();
+    fs::resize_file(root / "largest", FileStore::kMaxFileBytes);
+    std::ofstream(root / "huge").close();
+    fs::resize_file(root / "huge", FileStore::kMaxFileBytes + 1);
+
+    EXPECT_EQ(files.Read("/link"), "kept");
+    EXPECT_EQ(files.Read("/largest").value_or("").size(), FileStore::kMaxFileBytes);
+    for (const char* path : {"/dangling", "/folder", "/pipe", "/huge"}) {
+        EXPECT_TRUE(files.Exists(path)) << path;
+        EXPECT_FALSE(files.Read(path)) << path;
+    }
+    for (const char* path : {"/absent", "/absent/deeper", "/real/deeper", "../real"}) {
+        EXPECT_FALSE(files.Exists(path)) << path;
+    }
 }
 
 TEST_F(DataFolder, PathsStayInside) {

@@ -1,15 +1,43 @@
+#include <sys/stat.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "core/ui/MyTipView.h"
+#include "data/GameText.h"
 #include "data/profile/PlayerProfile.h"
+#include "data/profile/ProfileManager.h"
+#include "engine/platform/DiskFileStore.h"
 #include "engine/platform/FileSettingsStore.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
 #include "game/Endurance.h"
 #include "support/GameTest.h"
 
 namespace q7 {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kShards = 8;
 constexpr int kSavedGold = 123456;
 constexpr const char* kSave = "/pi4.txt";
+
+/// The keys at which two profile documents differ, or "not a profile".
+std::vector<std::string> DifferingKeys(const std::string& left, const std::string& right) {
+    const auto a = nlohmann::ordered_json::parse(left, nullptr, false);
+    const auto b = nlohmann::ordered_json::parse(right, nullptr, false);
+    if (!a.is_object() || !b.is_object()) return {"not a profile"};
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : a.items()) {
+        if (!b.contains(key) || b[key] != value) keys.push_back(key);
+    }
+    for (const auto& [key, value] : b.items()) {
+        if (!a.contains(key)) keys.push_back(key);
+    }
+    return keys;
+}
 
 /// Each shard starts the game over and over, with one input damaged each time.
 class Damage : public GameTest, public testing::WithParamInterface<int> {
@@ -24,6 +52,8 @@ protected:
         Profile().AddGold(kSavedGold - Profile().GetGold());
         Quit();
         good = fakes.files->files;
+        StartWith(good);
+        lastGood = Profile().ToJsonString();
     }
 
     size_t Below(size_t count) { return m_Random() % count; }
@@ -62,6 +92,8 @@ protected:
     }
 
     decltype(FakeFileStore::files) good;
+    /// The whole profile as a start from `good` loads it.
+    std::string lastGood;
 
 private:
     std::mt19937 m_Random;
@@ -74,7 +106,7 @@ TEST_P(Damage, ToTheSaveFallsBackOnItsCopy) {
         SCOPED_TRACE(files[kSave]);
         StartWith(files);
         if (!PlayerProfile::FromJsonString(files[kSave])) {
-            EXPECT_EQ(Profile().GetGold(), kSavedGold);
+            EXPECT_EQ(DifferingKeys(Profile().ToJsonString(), lastGood), std::vector<std::string>());
         }
         EXPECT_GE(Profile().GetGold(), 0);
         EXPECT_EQ(Log::TakeErrors(), std::vector<std::string>());
@@ -138,6 +170,196 @@ TEST_P(Damage, ToAServerReplyLeavesTheSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, Damage, testing::Range(0, ShortOrLong(2, kShards)));
+
+/// A real data folder, damaged in the ways that only real files can be.
+class DiskDamage : public GameTest {
+protected:
+    static constexpr const char* kOneKey = R"({"IsNewPlayer":true})";
+
+    void SetUp() override {
+        std::string pattern = testing::TempDir() + "quellan-damage-XXXXXX";
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        folder = pattern;
+        fakes.disk = std::make_shared<DiskFileStore>(folder);
+        GameTest::SetUp();
+        Boot();
+        Play("loadout 3 3 3 17\nmenu");
+        Profile().AddGold(kSavedGold - Profile().GetGold());
+        Quit();
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file()) m_Good[fs::relative(entry.path(), folder)] = Read(entry.path());
+        }
+        Restart();
+        lastGood = Profile().ToJsonString();
+        Quit();
+    }
+
+    void TearDown() override {
+        GameTest::TearDown();
+        fs::remove_all(folder);
+    }
+
+    /// The folder as it was after the last good save.
+    void RestoreGood() {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+        for (const auto& [name, bytes] : m_Good) {
+            fs::create_directories((folder / name).parent_path());
+            Write(name, bytes);
+        }
+    }
+
+    std::string Read(const fs::path& name) const {
+        std::ifstream file(folder / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+    void Write(const fs::path& name, std::string_view bytes) const {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+    }
+    /// The copy of the profile in the settings file.
+    std::string StoredCopy() const {
+        return nlohmann::json::parse(Read("settings.json")).value(PlayerProfile::kCopyKey, "");
+    }
+    void StoreCopy(const std::string& document) const {
+        auto settings = nlohmann::json::parse(Read("settings.json"));
+        settings[PlayerProfile::kCopyKey] = document;
+        Write("settings.json", settings.dump());
+    }
+    fs::file_type TypeOf(const fs::path& name) const { return fs::symlink_status(folder / name).type(); }
+    ino_t InodeOf(const fs::path& name) const {
+        struct stat entry {};
+        return lstat((folder / name).c_str(), &entry) == 0 ? entry.st_ino : 0;
+    }
+    /// What the tip view says, if it is shown.
+    static std::string Tip() {
+        const Ref<MyTipView> view = Scenes::FindComponent<MyTipView>(true);
+        if (!view || !view->Self().IsActive()) return {};
+        return view->Self().Find("Label")->GetComponent<Text>()->GetText();
+    }
+
+    fs::path folder;
+    std::string lastGood;
+
+private:
+    std::map<fs::path, std::string> m_Good;
+};
+
+TEST_F(DiskDamage, OnlyAnAbsentSaveStartsOverAndAnyOtherIsMovedAside) {
+    enum class Loads { LastGood, NewPlayer };
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        Loads loads;
+        fs::file_type setAside;
+        bool writable = true;
+    };
+    const fs::path save = "pi4.txt";
+    const Case cases[] = {
+        {"absent", [&] { fs::remove(folder / save); }, Loads::NewPlayer, fs::file_type::not_found},
+        {"a link to nothing",
+         [&] {
+             fs::remove(folder / save);
+             fs::create_symlink(folder / "gone", folder / save);
+         },
+         Loads::LastGood, fs::file_type::symlink},
+        {"a folder",
+         [&] {
+             fs::remove(folder / save);
+             fs::create_directory(folder / save);
+         },
+         Loads::LastGood, fs::file_type::directory},
+        {"one known key", [&] { Write(save, kOneKey); }, Loads::LastGood, fs::file_type::regular},
+        {"over the size that is read", [&] { fs::resize_file(folder / save, FileStore::kMaxFileBytes + 1); },
+         Loads::LastGood, fs::file_type::regular},
+        {"damaged with its copy",
+         [&] {
+             Write(save, kOneKey);
+             StoreCopy(kOneKey);
+         },
+         Loads::NewPlayer, fs::file_type::regular},
+        {"not writable",
+         [&] {
+             // Even for root, who may write into a read-only folder, nothing can be written in the place of a folder.
+             fs::create_directory(folder / "pi4.txt.new");
+             fs::create_directory(folder / "settings.json.new");
+         },
+         Loads::LastGood, fs::file_type::not_found, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        RestoreGood();
+        const std::string goodFile = Read(save);
+        test.damage();
+        const ino_t damaged = InodeOf(save);
+        Restart();
+        const std::string toldAtStart = Tip();
+        const std::string notice = GameText(820);
+        if (test.loads == Loads::LastGood) {
+            EXPECT_EQ(DifferingKeys(Profile().ToJsonString(), lastGood), std::vector<std::string>());
+        } else {
+            EXPECT_EQ(Profile().GetGold(), 500);
+            EXPECT_EQ(Profile().GetLevelPass(), 0);
+        }
+        const fs::path keptAs = "pi4.txt.unreadable";
+        EXPECT_EQ(TypeOf(keptAs), test.setAside);
+        if (test.setAside != fs::file_type::not_found) {
+            EXPECT_EQ(InodeOf(keptAs), damaged) << "moved, not copied";
+        }
+        EXPECT_EQ(TypeOf(save), fs::file_type::regular);
+        if (test.writable) {
+            EXPECT_EQ(Read(save), StoredCopy());
+            const auto saved = PlayerProfile::FromJsonString(Read(save));
+            ASSERT_TRUE(saved);
+            EXPECT_EQ(saved->GetGold(), Profile().GetGold());
+        } else {
+            EXPECT_EQ(Read(save), goodFile);
+            EXPECT_EQ(toldAtStart, notice);
+        }
+        EXPECT_EQ(Log::TakeErrors(), std::vector<std::string>());
+        Quit();
+    }
+}
+
+TEST_F(DiskDamage, AFailedSaveIsToldOnceAndTriedAgainUntilOneSucceeds) {
+    const fs::path blocked = folder / "pi4.txt.new";
+    Restart();
+    const std::string notice = GameText(820);
+    Play("menu");
+    ASSERT_TRUE(WaitUntil([] { return !Profile().m_IsSaveDue && Profile().m_SaveCooldownTime <= 0; }, 20));
+    const std::string before = Read("pi4.txt");
+
+    fs::create_directory(blocked);
+    ProfileManager::Instance()->SelectMainPart(2);
+    Step();
+    EXPECT_EQ(Tip(), notice);
+    EXPECT_EQ(Read("pi4.txt"), before);
+    Wait(7);
+    EXPECT_EQ(Tip(), "");
+    Profile().SaveDataToLocal(false);
+    playtest->GetEngine().SetPaused(true);
+    playtest->GetEngine().SetPaused(false);
+    Step();
+    EXPECT_EQ(Tip(), "") << "told once";
+
+    // The next save point, although it falls inside the cooldown.
+    fs::remove(blocked);
+    Profile().AddGold(1);
+    ProfileManager::Instance()->SelectSubPart(2);
+    Wait(5.1f);
+    EXPECT_EQ(PlayerProfile::FromJsonString(Read("pi4.txt"))->GetGold(), kSavedGold + 1);
+
+    fs::create_directory(blocked);
+    Profile().AddGold(1);
+    Profile().SaveDataToLocal(false);
+    Step();
+    EXPECT_EQ(Tip(), notice) << "told again after a success";
+    fs::remove(blocked);
+    Profile().AddGold(1);
+    playtest->GetEngine().SetPaused(true);
+    playtest->GetEngine().SetPaused(false);
+    Step();
+    EXPECT_EQ(Tip(), "") << "taken back by the first save that succeeds";
+    EXPECT_EQ(PlayerProfile::FromJsonString(Read("pi4.txt"))->GetGold(), kSavedGold + 3);
+}
 
 }  // namespace
 }  // namespace q7

@@ -30,7 +30,7 @@ constexpr float kSmallestShare = 0.6f;
 constexpr std::array kQuestTexts{191, 192, 193, 194, 195, 196, 197, 227, 228, 229, 287, 288, 289, 290, 291};
 constexpr std::array kBoosterTexts{41, 42, 43, 44, 166, 168};
 constexpr std::array kTutorialTexts{127, 128, 131, 132};
-constexpr std::array kTipTexts{507, 508, 509, 510, 511};
+constexpr std::array kTipTexts{507, 508, 509, 510, 511, 820};
 constexpr std::array kDuelWarnings{590, 591};
 
 class Language : public MenuTest, public testing::WithParamInterface<int> {

@@ -1,5 +1,10 @@
 #include <malloc.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer's runtime; g++ ships no header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 #include "engine/scene/Scenes.h"
 #include "game/Endurance.h"
 #include "support/GameTest.h"
@@ -8,6 +13,15 @@ namespace q7 {
 namespace {
 
 using Soak = GameTest;
+
+/// Bytes in use, as the allocator of this build counts them: glibc's own count stays 0 under the address sanitizer.
+size_t BytesInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
 
 TEST_F(Soak, RoundsOfMenuAndLevelLeaveNothingBehind) {
     constexpr int kWarmRounds = 5;
@@ -20,13 +34,12 @@ TEST_F(Soak, RoundsOfMenuAndLevelLeaveNothingBehind) {
         Play("level 2\nautopilot on\nwait 30\nautopilot off\nmenu");
         if (round <= kWarmRounds) {
             objects = std::max(objects, Scenes::ObjectCount());
-            bytes = std::max(bytes, mallinfo2().uordblks);
+            bytes = std::max(bytes, BytesInUse());
         }
         ASSERT_LE(Scenes::ObjectCount(), objects) << "round " << round;
-        ASSERT_LE(mallinfo2().uordblks, bytes + kSlackBytes) << "round " << round;
+        ASSERT_LE(BytesInUse(), bytes + kSlackBytes) << "round " << round;
     }
-    fmt::print("Warm: {} objects, {} bytes. Last: {}, {}.\n", objects, bytes, Scenes::ObjectCount(),
-               mallinfo2().uordblks);
+    fmt::print("Warm: {} objects, {} bytes. Last: {}, {}.\n", objects, bytes, Scenes::ObjectCount(), BytesInUse());
 }
 
 }  // namespace

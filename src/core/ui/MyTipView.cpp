@@ -20,12 +20,17 @@ void MyTipView::OnCreate() {
     SetActive(false);
 }
 
-void MyTipView::ShowTips(std::string_view text, float time) {
-    if (!instance) return;
+bool MyTipView::ShowTips(std::string_view text, float time) {
+    if (!instance) return false;
     instance->SetActive(true);
     instance->Self().SetAsLastSibling();
     instance->lblText->SetText(text);
     instance->Start(instance->HideAfter(time));
+    return true;
+}
+
+void MyTipView::HideTips(std::string_view text) {
+    if (instance && instance->Self().IsActiveSelf() && instance->lblText->GetText() == text) instance->SetActive(false);
 }
 
 Routine MyTipView::HideAfter(float time) {

@@ -126,7 +126,12 @@ void PlayerProfile::ConvertOldSkillsToCards() {
 }
 
 void PlayerProfile::SaveDataToLocal(bool checkCooldown) {
-    if (checkCooldown && m_SaveCooldownTime > 0) return;
+    if (checkCooldown && m_SaveCooldownTime > 0) {
+        // Put off, not dropped: no later save may come before the game is killed.
+        m_IsSaveDue = true;
+        return;
+    }
+    m_IsSaveDue = false;
     m_SaveCooldownTime = kSaveCooldown;
     SaveDataToJsonFile(ToJsonString());
 }
@@ -138,17 +143,21 @@ void PlayerProfile::SaveDataToJsonFile(const std::string& document) {
     for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
         if (Platform::Files().Write(path, document)) {
             if (settings.Has(kCopyIsNewerKey)) settings.Remove(kCopyIsNewerKey);
+            m_IsSaveFailing = false;
             return;
         }
         Log::Warning("Error fail saving {}", path);
         ++m_SaveTimeFail;
     }
+    // The next save point, a pause or the quit tries again.
     settings.SetInt(kCopyIsNewerKey, 1);
+    m_IsSaveFailing = true;
 }
 
 void PlayerProfile::Update() {
     UpdateOnlineTime();
     if (m_SaveCooldownTime > 0) m_SaveCooldownTime -= Time::Delta();
+    if (m_IsSaveDue && m_SaveCooldownTime <= 0) SaveDataToLocal();
     for (TimeRefillUnit* unit : RefillUnits()) unit->Update();
     ActivePremiumSub1(IsGoodToGetDailyPremiumSub1());
 }

@@ -40,7 +40,7 @@ public:
     void CreateNewPlayer();
     /// Mends a record just read and rebuilds everything that is not saved.
     void LoadLocalProfile();
-    /// With `checkCooldown`, a save within five seconds of the last one is dropped.
+    /// With `checkCooldown`, a save within five seconds of the last one is put off until the five seconds are over.
     void SaveDataToLocal(bool checkCooldown = true);
     std::string ToJsonString() const;
     /// Null when the text is not a profile document.
@@ -486,6 +486,8 @@ public:
     int m_LoseStreak = 0;
     float m_SaveCooldownTime = 0;
     int m_SaveTimeFail = 0;
+    bool m_IsSaveDue = false;      ///< Asked for inside the cooldown, and made when it ends.
+    bool m_IsSaveFailing = false;  ///< The file could not be written: it holds less than this record.
     std::array<bool, 4> m_UsingPreBoost{};
     std::vector<int> m_TempSuperPreBooster;  ///< Owned and not activated.
     std::map<SuperPreBoosterType, int> m_UsingSuperPreBooster;

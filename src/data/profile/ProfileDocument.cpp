@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <span>
 
 #include "data/DevicePiecePackage.h"
 #include "data/profile/PlayerProfile.h"
@@ -334,10 +335,21 @@ std::string ToText(const T& record) {
     return text;
 }
 
+/// The keys that every saved profile has written. Without them a document is no profile, however well it parses: read
+/// as one, it would start the player over.
+constexpr std::array<const char*, 7> kCoreProfileKeys{
+    "m_Gold", "m_Diamond", "m_IndexLevelPass", "m_MainShips", "m_SubShips", "m_CorePowers", "m_StarByLevelStrings"};
+
 template <class T>
-bool FromText(const std::string& text, T& record) {
+bool FromText(const std::string& text, T& record, std::span<const char* const> required = {}) {
     try {
-        return Reader::ReadRecord(Document::parse(text), record) > 0;
+        const Document document = Document::parse(text);
+        if (Reader::ReadRecord(document, record) == 0) return false;
+        for (const char* key : required) {
+            const auto found = document.find(key);
+            if (found == document.end() || found->is_null()) throw std::runtime_error(fmt::format("no {}", key));
+        }
+        return true;
     } catch (const std::exception& fault) {
         Log::Debug("A saved {} cannot be read: {}", TypeName<T>(), fault.what());
         return false;
@@ -352,7 +364,7 @@ std::string PlayerProfile::ToJsonString() const {
 
 std::unique_ptr<PlayerProfile> PlayerProfile::FromJsonString(const std::string& text) {
     auto profile = std::make_unique<PlayerProfile>();
-    return FromText(text, *profile) ? std::move(profile) : nullptr;
+    return FromText(text, *profile, kCoreProfileKeys) ? std::move(profile) : nullptr;
 }
 
 void DevicePiecePackage::init(int partID, int pieces, int wholePrice, PartType type, CURRENCY_UNIT unit) {

@@ -3,6 +3,8 @@
 #include "data/profile/ProfileManager.h"
 
 #include "core/flow/GameManager.h"
+#include "core/ui/MyTipView.h"
+#include "data/GameText.h"
 #include "engine/platform/Platform.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/quests/DailyQuestManager.h"
@@ -11,6 +13,12 @@
 #include "services/social/FlagManager.h"
 
 namespace q7 {
+namespace {
+
+constexpr int kTextCannotSave = 820;
+constexpr float kNoticeSeconds = 6;
+
+}  // namespace
 
 Ref<ProfileManager> ProfileManager::m_Instance;
 
@@ -38,7 +46,21 @@ void ProfileManager::OnFirstFrame() {
 }
 
 void ProfileManager::OnFrame() {
-    if (m_LocalProfile) m_LocalProfile->Update();
+    if (!m_LocalProfile) return;
+    m_LocalProfile->Update();
+    TellOfFailedSaves();
+}
+
+/// Once while saves fail, as soon as there is a screen to say it on; the first save that succeeds takes it back.
+void ProfileManager::TellOfFailedSaves() {
+    if (m_LocalProfile->m_IsSaveFailing == m_HasToldOfFailedSaves) return;
+    const std::string notice = GameText(kTextCannotSave);
+    if (m_LocalProfile->m_IsSaveFailing) {
+        m_HasToldOfFailedSaves = MyTipView::ShowTips(notice, kNoticeSeconds);
+    } else {
+        MyTipView::HideTips(notice);
+        m_HasToldOfFailedSaves = false;
+    }
 }
 
 void ProfileManager::OnAppQuit() {
@@ -55,17 +77,15 @@ void ProfileManager::CreateOrLoadLocalProfile() {
     const std::string copy = Platform::Settings().GetString(PlayerProfile::kCopyKey);
     if (Platform::Settings().GetInt(PlayerProfile::kCopyIsNewerKey) == 1 && TryLoad(copy)) return;
 
-    // Deleting the file is how a player starts over, so a missing one does not fall back on the copy.
+    // Deleting the file is how a player starts over, so a missing one does not fall back on the copy. Anything else
+    // under its name, a link to nothing or a folder included, is only unreadable.
     if (files.Exists(path)) {
         const std::optional<std::string> document = files.Read(path);
         if (document && TryLoad(*document)) return;
-        // The next save would replace the file, and with it any chance of repairing it by hand.
+        // The next save would replace the file, and with it any chance of repairing it by hand. Moved, never
+        // copied: it may be huge.
         const std::string keptAs = path + ".unreadable";
-        if (!document) {
-            files.Rename(path, keptAs);
-        } else if (!document->empty()) {
-            files.Write(keptAs, *document);
-        }
+        if (!document || !document->empty()) files.Rename(path, keptAs);
         Log::Warning("{} cannot be read; trying its copy", path);
         if (TryLoad(copy)) return;
     }

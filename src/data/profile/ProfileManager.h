@@ -128,9 +128,11 @@ private:
     void CreateOrLoadLocalProfile();
     bool TryLoad(const std::string& document);
     void CreateNewPlayer();
+    void TellOfFailedSaves();
     static std::string GetCacheFolderPath();
 
     static Ref<ProfileManager> m_Instance;
+    bool m_HasToldOfFailedSaves = false;
 };
 
 }  // namespace q7

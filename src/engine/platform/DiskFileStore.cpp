@@ -1,9 +1,12 @@
 #include "engine/platform/DiskFileStore.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <utility>
 
 #include "engine/base/Log.h"
 
@@ -33,17 +36,35 @@ DiskFileStore::DiskFileStore(fs::path folder) : m_Folder(std::move(folder)) {
 }
 
 bool DiskFileStore::Exists(std::string_view path) const {
+    const fs::path target = Resolve(path);
+    if (target.empty()) return false;
+    // The entry itself, not what a link points at: a link to nothing is there, and only cannot be read. An entry that
+    // cannot even be looked at counts as there too.
     std::error_code ignored;
-    return fs::exists(Resolve(path), ignored);
+    return fs::symlink_status(target, ignored).type() != fs::file_type::not_found;
 }
 
 std::optional<std::string> DiskFileStore::Read(std::string_view path) const {
-    const File file(std::fopen(Resolve(path).c_str(), "rb"));
-    if (!file) return std::nullopt;
+    const fs::path target = Resolve(path);
+    if (target.empty()) return std::nullopt;
+    // Not blocking, so that a pipe under the name cannot hold the game up; the size is known before a byte is read.
+    const int descriptor = open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    const File file(fdopen(descriptor, "rb"));
+    if (!file) {
+        close(descriptor);
+        return std::nullopt;
+    }
+    struct stat entry {};
+    if (fstat(descriptor, &entry) != 0 || !S_ISREG(entry.st_mode) || std::cmp_greater(entry.st_size, kMaxFileBytes))
+        return std::nullopt;
     std::string bytes;
     std::array<char, 16384> block{};
-    while (const size_t count = std::fread(block.data(), 1, block.size(), file.get()))
+    while (const size_t count = std::fread(block.data(), 1, block.size(), file.get())) {
         bytes.append(block.data(), count);
+        // It may have grown since.
+        if (bytes.size() > kMaxFileBytes) return std::nullopt;
+    }
     if (std::ferror(file.get())) return std::nullopt;
     return bytes;
 }

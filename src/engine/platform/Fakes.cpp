@@ -9,7 +9,8 @@ namespace q7 {
 
 std::optional<std::string> FakeFileStore::Read(std::string_view path) const {
     const auto file = files.find(path);
-    return file == files.end() ? std::nullopt : std::optional(file->second);
+    if (file == files.end() || file->second.size() > kMaxFileBytes) return std::nullopt;
+    return file->second;
 }
 
 bool FakeFileStore::Write(std::string_view path, std::string_view bytes) {
@@ -85,7 +86,8 @@ void FakeAnalyticsSink::LogEvent(std::string_view name, std::string_view paramet
 }
 
 PlatformServices FakePlatform::Services() const {
-    return {clock, files, std::make_shared<FileSettingsStore>(files), http, device, ads, store, analytics};
+    const std::shared_ptr<FileStore> kept = disk ? disk : files;
+    return {clock, kept, std::make_shared<FileSettingsStore>(kept), http, device, ads, store, analytics};
 }
 
 }  // namespace q7

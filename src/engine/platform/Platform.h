@@ -22,8 +22,13 @@ public:
 /// Files in the player's data folder. Paths are relative to it: "/pi4.txt".
 class FileStore {
 public:
+    /// Every file that the game keeps is far smaller. A bigger one is not read at all: it is no file of ours.
+    static constexpr size_t kMaxFileBytes = 16 << 20;
+
     virtual ~FileStore() = default;
+    /// True for any entry under that name, even one that cannot be read, such as a link to nothing or a folder.
     virtual bool Exists(std::string_view path) const = 0;
+    /// Nothing for an entry that is not a file, cannot be read or is bigger than `kMaxFileBytes`.
     virtual std::optional<std::string> Read(std::string_view path) const = 0;
     /// Replaces the file atomically. On failure the old one is untouched.
     virtual bool Write(std::string_view path, std::string_view bytes) = 0;
