@@ -13,4 +13,4 @@ pkg_check_modules(CURL REQUIRED libcurl)
 # Linked without their compiler flags, which would not match the precompiled header.
 add_library(engine_libraries INTERFACE)
 target_include_directories(engine_libraries SYSTEM INTERFACE ${SDL_INCLUDE_DIRS} ${CURL_INCLUDE_DIRS})
-target_link_libraries(engine_libraries INTERFACE ${SDL_LINK_LIBRARIES} ${CURL_LINK_LIBRARIES} ${SPDLOG} box2d::box2d)
+target_link_libraries(engine_libraries INTERFACE ${SDL_LINK_LIBRARIES} ${CURL_LINK_LIBRARIES} ${SPDLOG} box2d::box2d Threads::Threads)

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TiledRenderer.h"
 #include "engine/render/TrailRenderer.h"
@@ -70,6 +71,7 @@ void Engine::Step(const std::function<void()>& draw) {
     Time::detail::Advance();
 
     services.http->Poll();
+    PictureDecoder::Poll();
     if (services.ads) services.ads->Poll();
     if (services.store) services.store->Poll();
     Input::BeginFrame();

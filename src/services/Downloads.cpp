@@ -1,6 +1,9 @@
 #include "services/Downloads.h"
 
+#include "engine/base/EngineLocal.h"
+#include "engine/base/Strings.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/ui/Image.h"
 
 namespace q7 {
@@ -8,6 +11,21 @@ namespace {
 
 /// Our documents are a few kilobytes. Reading a much larger one would hold up a frame.
 constexpr size_t kMaxTextBytes = size_t{128} << 10;
+/// An ad needs about 1024 x 512 pixels; this leaves room for a square one. Unpacked, it takes 4 MiB.
+constexpr size_t kMaxPicturePixels = size_t{1024} * 1024;
+/// Even a photograph of that size packs into less as a PNG.
+constexpr size_t kMaxPictureBytes = size_t{2} << 20;
+/// A picture address that has failed this often is not asked again in this run.
+constexpr int kPictureTries = 3;
+
+/// How often each picture address has failed.
+struct FailedPictures {
+    StringMap<int> byAddress;
+};
+
+int& FailuresOf(const std::string& address) {
+    return EngineLocal<FailedPictures>().byAddress[address];
+}
 
 }  // namespace
 
@@ -21,11 +39,26 @@ Routine DownloadTxt(std::string address, Delegate<const std::optional<std::strin
 }
 
 Routine DownloadSprite(std::string address, Delegate<const Sprite&> done, std::string logPrefix) {
-    const auto request = Platform::Http().Get(address);
+    if (FailuresOf(address) >= kPictureTries) {
+        done(Sprite());
+        co_return;
+    }
+    auto request = Platform::Http().Get(address, kMaxPictureBytes);
     while (!request->isDone) co_await WaitFrame();
 
-    const Sprite sprite = request->error.empty() ? Sprite::Decode(request->body) : Sprite();
-    if (!sprite) Log::Debug("{}{}", logPrefix, request->error.empty() ? "Not a picture" : request->error);
+    std::string error = request->error;
+    Sprite sprite;
+    if (error.empty()) {
+        const auto picture = PictureDecoder::Decode(request->body, kMaxPicturePixels);
+        request.reset();
+        while (!picture->isDone) co_await WaitFrame();
+        sprite = picture->sprite;
+        if (!sprite) error = "Not a picture, or too large";
+    }
+    if (!sprite) {
+        ++FailuresOf(address);
+        Log::Debug("{}{}", logPrefix, error);
+    }
     done(sprite);
 }
 

@@ -22,8 +22,9 @@ using CoreServices = GameTest;
 /// The real client, which lets the test see when the answer is in.
 class WatchedClient : public CurlHttpClient {
 public:
-    std::shared_ptr<const HttpRequest> Get(std::string_view address) override {
-        return last = CurlHttpClient::Get(address);
+    using CurlHttpClient::Get;
+    std::shared_ptr<const HttpRequest> Get(std::string_view address, size_t maxBytes) override {
+        return last = CurlHttpClient::Get(address, maxBytes);
     }
 
     std::shared_ptr<const HttpRequest> last;

@@ -139,9 +139,9 @@ TEST(Settings, AreWrittenOnlyWhenChangedAndAgainAfterAFailure) {
     EXPECT_TRUE(files->files.empty());
 }
 
-HttpRequest Fetch(const std::string& address, HttpLimits limits = {}) {
+HttpRequest Fetch(const std::string& address, HttpLimits limits = {}, size_t maxBytes = 0) {
     CurlHttpClient client(limits);
-    const auto request = client.Get(address);
+    const auto request = client.Get(address, maxBytes);
     EXPECT_FALSE(request->isDone);
     while (!request->isDone) {
         client.Poll();
@@ -183,6 +183,11 @@ TEST(Http, AnythingButAWholeSmallTimelyReplyFails) {
     }
     EXPECT_NE(Fetch(server.ServeRaw("/stall", "HTTP/1.1 200 OK\r\n\r\nhalf", Then::Stall), {.milliseconds = 100}).error,
               "");
+
+    // A request may ask for less than the client's limit.
+    const std::string page = server.Serve("/page", std::string(100'000, 'x'));
+    EXPECT_EQ(Fetch(page, {}, 99'999).error, "The reply is too large");
+    EXPECT_EQ(Fetch(page, {}, 100'000).body.size(), 100'000);
 }
 
 }  // namespace

@@ -140,5 +140,49 @@ TEST_F(Widgets, AnInputFieldTakesWholeLettersWhileSelected) {
     EXPECT_EQ(DecodeUtf8(field->GetText()).size(), 24u);
 }
 
+TEST_F(Widgets, AFloodOfClicksDelaysATapOnlyAFewFramesAndLosesNoBackKeyNorHalfAClick) {
+    CountingButton(canvas);
+    int backs = 0;
+    Input::SetBackHandler({canvas.Get(), [&] { ++backs; }});
+    const auto post = [](InputEvent::Kind kind, Vec2 at = {100, 100}) { Input::Post({kind, at}); };
+    const auto flood = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            post(InputEvent::Kind::Down);
+            post(InputEvent::Kind::Move, {100, 120});
+            post(InputEvent::Kind::Up);
+        }
+    };
+    const auto framesToAClick = [&] {
+        clicks = 0;
+        int frames = 1;
+        for (Step(1); clicks == 0 && frames < 10'000; Step(1)) ++frames;
+        EXPECT_EQ(clicks, 1);
+        return frames;
+    };
+
+    // All at once, with a back key in the middle.
+    flood(1500);
+    Input::Post({.kind = InputEvent::Kind::Key, .key = Key::Back});
+    flood(1500);
+    post(InputEvent::Kind::Down, {540, 960});
+    post(InputEvent::Kind::Up, {540, 960});
+    EXPECT_LE(framesToAClick(), 8);
+    EXPECT_EQ(backs, 1);
+
+    // As an auto-clicker sends them, 13 a frame, while the finger is down on the button: its release still comes.
+    clicks = 0;
+    post(InputEvent::Kind::Down, {540, 960});
+    Step(1);
+    post(InputEvent::Kind::Up, {540, 960});
+    for (int frame = 0; frame < 230; ++frame) {
+        flood(13);
+        Step(1);
+    }
+    EXPECT_EQ(clicks, 1);
+    post(InputEvent::Kind::Down, {540, 960});
+    post(InputEvent::Kind::Up, {540, 960});
+    EXPECT_LE(framesToAClick(), 8);
+}
+
 }  // namespace
 }  // namespace q7

@@ -23,8 +23,9 @@ using testing::Not;
 class LoopbackClient : public CurlHttpClient {
 public:
     bool IsReachable() const override { return reachable; }
-    std::shared_ptr<const HttpRequest> Get(std::string_view address) override {
-        return m_Requests.emplace_back(CurlHttpClient::Get(address));
+    using CurlHttpClient::Get;
+    std::shared_ptr<const HttpRequest> Get(std::string_view address, size_t maxBytes) override {
+        return m_Requests.emplace_back(CurlHttpClient::Get(address, maxBytes));
     }
     bool IsIdle() const {
         return std::ranges::all_of(m_Requests, [](const auto& request) { return request->isDone; });
@@ -57,6 +58,7 @@ protected:
                 client->Poll();
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
+            AwaitPictures();
         }
     }
 

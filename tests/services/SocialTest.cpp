@@ -81,7 +81,8 @@ TEST_F(Social, FriendsAreShownWithTheirPicturesAndCanBeTicked) {
     const auto popup = Open<PopupInviteFriends>(UIID::INVITE_FRIEND);
     popup->OnGetFriendSuccess({{.Id = "1", .Name = "Ada", .ProfileImageURL = "https://pictures.test/ada"},
                                {.Id = "2", .Name = "Bo", .ProfileImageURL = "file:///etc/passwd"}});
-    Step(3);
+    Step(2);
+    AwaitPictures();
     const auto rows = popup->Self().GetComponentsInChildren<FriendPlayerItem>();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0]->Avatar->sprite.Size(), Vec2(8, 8));

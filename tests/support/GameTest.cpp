@@ -1,5 +1,8 @@
 #include "support/GameTest.h"
 
+#include <thread>
+
+#include "engine/render/PictureDecoder.h"
 #include "engine/scene/Scenes.h"
 
 namespace q7 {
@@ -45,6 +48,13 @@ void GameTest::ResetEngine() {
 void GameTest::Restart() {
     ResetEngine();
     Boot();
+}
+
+void GameTest::AwaitPictures() {
+    while (!PictureDecoder::IsIdle()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Step(1);
+    }
 }
 
 void GameTest::ExpectError(std::string_view text) {

@@ -29,6 +29,8 @@ protected:
     bool WaitUntil(const std::function<bool()>& condition, float seconds = 60) {
         return playtest->WaitUntil(condition, seconds);
     }
+    /// Lets frames pass until every picture handed to the decoder has been answered, which takes real time.
+    void AwaitPictures();
 
     /// Takes the logged errors that contain the text. There must be one.
     void ExpectError(std::string_view text);

@@ -100,10 +100,12 @@ CurlHttpClient::~CurlHttpClient() {
     curl_global_cleanup();
 }
 
-std::shared_ptr<const HttpRequest> CurlHttpClient::Get(std::string_view address) {
+std::shared_ptr<const HttpRequest> CurlHttpClient::Get(std::string_view address, size_t maxBytes) {
     auto request = std::make_shared<HttpRequest>();
     if (IsWebAddress(address)) {
-        m_Transfers.push_back(std::make_unique<Transfer>(m_Multi, std::string(address), m_Limits, request));
+        HttpLimits limits = m_Limits;
+        if (maxBytes > 0) limits.bodyBytes = std::min(limits.bodyBytes, maxBytes);
+        m_Transfers.push_back(std::make_unique<Transfer>(m_Multi, std::string(address), limits, request));
     } else {
         m_Refused.push_back(request);
     }

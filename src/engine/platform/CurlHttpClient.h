@@ -23,7 +23,8 @@ public:
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
     ~CurlHttpClient() override;
 
-    std::shared_ptr<const HttpRequest> Get(std::string_view address) override;
+    using HttpClient::Get;
+    std::shared_ptr<const HttpRequest> Get(std::string_view address, size_t maxBytes) override;
     /// Some network interface other than loopback is up. Nobody is contacted to find out.
     bool IsReachable() const override;
     void Poll() override;

@@ -31,16 +31,17 @@ bool FakeFileStore::CreateFolder(std::string_view path) {
     return true;
 }
 
-std::shared_ptr<const HttpRequest> FakeHttpClient::Get(std::string_view address) {
+std::shared_ptr<const HttpRequest> FakeHttpClient::Get(std::string_view address, size_t maxBytes) {
     if (IsWebAddress(address)) requested.emplace_back(address);
-    return m_Pending.emplace_back(address, std::make_shared<HttpRequest>()).second;
+    return m_Pending.emplace_back(Pending{std::string(address), maxBytes, std::make_shared<HttpRequest>()}).request;
 }
 
 void FakeHttpClient::Poll() {
-    for (const auto& [address, request] : std::exchange(m_Pending, {})) {
+    for (const auto& [address, maxBytes, request] : std::exchange(m_Pending, {})) {
         const auto reply = replies.find(address);
         const bool answered = reachable && IsWebAddress(address) && reply != replies.end();
         *request = answered ? reply->second : HttpRequest{.error = "No reply"};
+        if (maxBytes > 0 && request->body.size() > maxBytes) *request = {.error = "The reply is too large"};
         request->isDone = true;
     }
 }

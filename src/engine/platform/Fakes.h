@@ -33,7 +33,8 @@ public:
 
 class FakeHttpClient final : public HttpClient {
 public:
-    std::shared_ptr<const HttpRequest> Get(std::string_view address) override;
+    using HttpClient::Get;
+    std::shared_ptr<const HttpRequest> Get(std::string_view address, size_t maxBytes) override;
     bool IsReachable() const override { return reachable; }
     void Poll() override;
 
@@ -43,7 +44,12 @@ public:
     bool reachable = true;
 
 private:
-    std::vector<std::pair<std::string, std::shared_ptr<HttpRequest>>> m_Pending;
+    struct Pending {
+        std::string address;
+        size_t maxBytes = 0;
+        std::shared_ptr<HttpRequest> request;
+    };
+    std::vector<Pending> m_Pending;
 };
 
 /// Refuses the same addresses and package ids as a real device.

@@ -8,6 +8,14 @@
 namespace q7::Input {
 namespace {
 
+using Kind = InputEvent::Kind;
+
+/// Each press and each release takes a frame of its own, so this many waiting hold up the next one at most that many
+/// frames. A human cannot press faster; an auto-clicker can, and would otherwise stall the game for minutes.
+constexpr size_t kMaxQueuedPresses = 6;
+/// Moves are merged, so only keys could fill it.
+constexpr size_t kMaxQueued = 64;
+
 struct InputState {
     std::deque<InputEvent> queue;
     Vec2 position{0};
@@ -22,6 +30,54 @@ struct InputState {
 
 InputState& Now() {
     return EngineLocal<InputState>();
+}
+
+bool IsPress(const InputEvent& event) {
+    return event.kind == Kind::Down || event.kind == Kind::Up;
+}
+
+/// Folds an event into the one before it if they would reach the same frame with the same effect.
+bool Merge(InputEvent& last, const InputEvent& event) {
+    if (last.kind != event.kind) return false;
+    switch (event.kind) {
+        case Kind::Move: last.position = event.position; return true;
+        case Kind::Wheel: last.wheel += event.wheel; return true;
+        case Kind::Text: last.text += event.text; return true;
+        // A second back key in the same frame counts once anyway.
+        case Kind::Key: return event.key == Key::Back && last.key == Key::Back;
+        default: return false;
+    }
+}
+
+/// Drops the oldest whole press and release, with the moves between them. With `anyKind`, it may rather be a key other
+/// than back, typed text, a turn of the wheel or a move that a later one overrides, whichever comes first. A release
+/// whose press has been seen is never dropped, nor a press whose release is yet to come. False if nothing can go.
+bool DropOldest(std::deque<InputEvent>& queue, bool anyKind) {
+    for (size_t i = 0; i < queue.size(); ++i) {
+        const InputEvent& event = queue[i];
+        const auto later = queue.begin() + static_cast<ptrdiff_t>(i) + 1;
+        const auto nextPress = std::find_if(later, queue.end(), IsPress);
+        if (event.kind == Kind::Down) {
+            if (nextPress == queue.end() || nextPress->kind != Kind::Up) continue;
+            // From the back, as erasing from a deque moves what follows.
+            for (size_t j = nextPress - queue.begin(); j > i; --j) {
+                if (IsPress(queue[j]) || queue[j].kind == Kind::Move) queue.erase(queue.begin() + j);
+            }
+            queue.erase(queue.begin() + i);
+            return true;
+        }
+        if (!anyKind) continue;
+        const bool isOverridden = event.kind == Kind::Move && std::any_of(later, nextPress, [](const InputEvent& e) {
+                                      return e.kind == Kind::Move;
+                                  });
+        const bool isLesser = event.kind == Kind::Wheel || event.kind == Kind::Text ||
+                              (event.kind == Kind::Key && event.key != Key::Back);
+        if (isOverridden || isLesser) {
+            queue.erase(queue.begin() + i);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -55,7 +111,19 @@ const std::string& TypedText() {
 }
 
 void Post(InputEvent event) {
-    Now().queue.push_back(std::move(event));
+    std::deque<InputEvent>& queue = Now().queue;
+    if (event.kind == Kind::Key && event.key == Key::Back) {
+        // Merged with a back key that waits for the same frame, even across other events.
+        for (auto waiting = queue.rbegin(); waiting != queue.rend() && !IsPress(*waiting); ++waiting) {
+            if (Merge(*waiting, event)) return;
+        }
+    }
+    if (!queue.empty() && Merge(queue.back(), event)) return;
+    queue.push_back(std::move(event));
+    while (static_cast<size_t>(std::ranges::count_if(queue, IsPress)) > kMaxQueuedPresses && DropOldest(queue, false)) {
+    }
+    while (queue.size() > kMaxQueued && DropOldest(queue, true)) {
+    }
 }
 
 void SetBackHandler(Callback handler) {
@@ -73,18 +141,18 @@ void BeginFrame() {
     while (!state.queue.empty() && !state.pressed && !state.released) {
         const InputEvent& event = state.queue.front();
         switch (event.kind) {
-            case InputEvent::Kind::Down:
+            case Kind::Down:
                 state.position = event.position;
                 state.pressed = !std::exchange(state.held, true);
                 break;
-            case InputEvent::Kind::Up:
+            case Kind::Up:
                 state.position = event.position;
                 state.released = std::exchange(state.held, false);
                 break;
-            case InputEvent::Kind::Move: state.position = event.position; break;
-            case InputEvent::Kind::Wheel: state.wheel += event.wheel; break;
-            case InputEvent::Kind::Key: state.keys.push_back(event.key); break;
-            case InputEvent::Kind::Text: state.text += event.text; break;
+            case Kind::Move: state.position = event.position; break;
+            case Kind::Wheel: state.wheel += event.wheel; break;
+            case Kind::Key: state.keys.push_back(event.key); break;
+            case Kind::Text: state.text += event.text; break;
         }
         state.queue.pop_front();
     }

@@ -37,7 +37,9 @@ const std::string& TypedText();
 /// While its owner lives, the back key goes to this handler alone, as it would to a dialog of the system.
 void SetBackHandler(Callback handler);
 
-/// Queues an event for the coming frames. A press and its release never share a frame.
+/// Queues an event for the coming frames. A press and its release never share a frame. Moves are merged, and under a
+/// flood the oldest whole presses and releases, keys other than back and typed text give way, so that no event waits
+/// more than a few frames.
 void Post(InputEvent event);
 /// The engine's step.
 void BeginFrame();

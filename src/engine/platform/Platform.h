@@ -68,7 +68,9 @@ class HttpClient {
 public:
     virtual ~HttpClient() = default;
     /// http(s) only, limited in time and size. An empty address fails. The answer comes on a later frame.
-    virtual std::shared_ptr<const HttpRequest> Get(std::string_view address) = 0;
+    std::shared_ptr<const HttpRequest> Get(std::string_view address) { return Get(address, 0); }
+    /// Also fails if the body is longer than `maxBytes`, unless that is 0.
+    virtual std::shared_ptr<const HttpRequest> Get(std::string_view address, size_t maxBytes) = 0;
     virtual bool IsReachable() const = 0;
     /// Called by the engine once a frame. Never blocks.
     virtual void Poll() = 0;

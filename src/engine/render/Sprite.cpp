@@ -7,6 +7,7 @@
 #include "engine/base/EngineLocal.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Json.h"
@@ -50,27 +51,12 @@ struct ArtIndex {
     std::map<std::string, std::vector<std::string>> bySheet;
 };
 
-unsigned BigEndian(std::string_view bytes, size_t offset, size_t count) {
-    unsigned value = 0;
-    for (size_t i = offset; i < offset + count && i < bytes.size(); ++i) value = value << 8 | uint8_t(bytes[i]);
-    return value;
-}
-
-/// The longer side that a PNG or JPEG file declares, so that a huge one is refused before it is unpacked. 0 if neither.
-unsigned DeclaredSide(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG")) return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
-    if (!bytes.starts_with("\xFF\xD8")) return 0;
-    for (size_t at = 2; BigEndian(bytes, at, 1) == 0xFF; at += 2 + BigEndian(bytes, at + 2, 2)) {
-        const unsigned marker = BigEndian(bytes, at + 1, 1);
-        if (marker >= 0xC0 && marker <= 0xC2) return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
-    }
-    return 0;
-}
-
 }  // namespace
 
 Pixels Pixels::Decode(std::string_view bytes) {
-    const unsigned side = DeclaredSide(bytes);
+    // A huge one is refused before it is unpacked.
+    const PictureSize declared = DeclaredSize(bytes);
+    const unsigned side = std::max(declared.width, declared.height);
     if (side == 0 || side > kMaxSide) return {};
     const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
                          SDL_FreeSurface);

@@ -78,9 +78,10 @@ Routine MyAds::LoadList() {
     auto download = DownloadTxt(Platform::Service("houseAdsUrl"), {this, keep});
     co_await download;
 
-    // What comes before the first '*' is a heading. The list ends at its first bad record.
+    // What comes before the first '*' is a heading. The list ends at its first bad record, and after as many records as
+    // there are pictures worth keeping.
     const std::vector<std::string> pieces = Split(list, '*');
-    for (size_t i = 1; i < pieces.size() && i <= kMaxDownloadedEntries; ++i) {
+    for (size_t i = 1; i < pieces.size() && i <= kMaxKeptPictures; ++i) {
         std::optional<ClassMyAds> record = ClassMyAds::Parse(pieces[i]);
         if (!record) break;
         record->LoadState();

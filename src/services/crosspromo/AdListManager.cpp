@@ -16,11 +16,11 @@ void CrossAdsItem::Describe(Fields& fields) {
     fields.Method("OnItemClick", this, &CrossAdsItem::OnItemClick);
 }
 
-void CrossAdsItem::Setup(const AdsItem& item) {
+void CrossAdsItem::Setup(const AdsItem& item, bool withIcon) {
     title->SetText(item.adsTitle);
     description->SetText(item.adsDescription);
     m_Link = item.adsUrl;
-    Start(DownloadImage(item.adsIconUrl, icon));
+    if (withIcon) Start(DownloadImage(item.adsIconUrl, icon));
 }
 
 void CrossAdsItem::OnItemClick() {
@@ -39,7 +39,8 @@ void AdListManager::ShowCrossAdsList(const std::vector<AdsItem>& adsList) {
     for (size_t i = 0; i < adsList.size(); ++i) {
         const Ref<CrossAdsItem> row = adItemPrefab.Instantiate<CrossAdsItem>(scrollViewContent);
         row->Self().SetName(std::to_string(i));
-        row->Setup(adsList[i]);
+        // Every application is listed, but only the first few icons are kept.
+        row->Setup(adsList[i], i < kMaxKeptPictures);
     }
 }
 

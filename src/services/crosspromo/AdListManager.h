@@ -13,7 +13,8 @@ class CrossAdsItem : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    void Setup(const AdsItem& item);
+    /// Without its icon, the row keeps the template's.
+    void Setup(const AdsItem& item, bool withIcon);
     void OnItemClick();
 
 private:

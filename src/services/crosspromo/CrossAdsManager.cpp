@@ -31,6 +31,7 @@ void CrossAdsManager::PreloadTextures() {
         return;
     }
     for (const AdsItem& item : config->adsList) {
+        if (cachedAdList.size() >= kMaxKeptPictures) break;
         if (PackageUtils::CheckInstalled(item.PackageId())) continue;
         const auto keep = [this, index = cachedAdList.size()](const Sprite& icon) {
             cachedAdList[index].texture = icon;
