@@ -95,7 +95,6 @@ void GameManager::OnCreate() {
     dCurrent = Platform::Now();
     m_DeviceID = Platform::ThisDevice().Id();
     m_IsTestingDevice = m_GameData->IsTestDevice(m_DeviceID);
-    m_bossEventPoint = Platform::Settings().GetFloat(kBossEventPointKey);
 }
 
 void GameManager::OnFirstFrame() {
@@ -103,6 +102,7 @@ void GameManager::OnFirstFrame() {
     EventManager::StartListening("UpdateText", {this, &GameManager::UpdateText});
     PreloadCrossPromotion();
     m_PushManager->ScheduleDailyPush();
+    m_bossEventPoint = Platform::Settings().GetFloat(kBossEventPointKey, m_bossEventPoint);
 }
 
 void GameManager::OnFrame() {
@@ -184,9 +184,7 @@ Routine GameManager::OnChangingScene() {
         co_await TextureStreamManager::Instance()->WaitForBackground(world);
     }
     if (leavesLevel) co_await WaitUnscaled(1);
-    do {
-        co_await Yielders::EndOfFrame();
-    } while (load->progress < SceneLoad::kReady);
+    while (load->progress < SceneLoad::kReady) co_await Yielders::EndOfFrame();
 
     // Nothing that the old scene began meanwhile may outlive it.
     StopTask(m_Ending);
@@ -213,7 +211,8 @@ void GameManager::OnActiveSceneChanged() {
         if (IsKind(m_CurrentSceneName, "Level")) IsPause = false;
         SoundManager::Instance()->PlayIngameBG();
     }
-    m_CurrentSceneName = Scenes::ActiveName();
+    // The title screen names the scenes that it loads by itself once this has run.
+    m_CurrentSceneName = _SceneNext;
     gui.FindMainCanvas();
     m_ChangeSceneCallback();
 }
