@@ -108,6 +108,7 @@ void GameManager::OnFirstFrame() {
 void GameManager::OnFrame() {
     HandleDeveloperKeys();
     CountDown(m_CurrentBoosterDropCooldown);
+    HandleGoldKey();
     CountDown(m_DropCorePowerCooldown);
     CountDown(m_DropMainWeaponCooldown);
     CountDown(m_DropSubShipCooldown);
