@@ -164,7 +164,11 @@ void GameManager::ChangeScene(std::string name, Callback callback) {
 
 Routine GameManager::OnChangingScene() {
     const bool leavesLevel = IsKind(m_CurrentSceneName, "Level");
-    if (leavesLevel && AdsNetwork::Instance()) AdsNetwork::Instance()->HideBaner();
+    if (IsKind(m_CurrentSceneName, "MainMenu")) SoundManager::Instance()->StopMenuBG();
+    if (leavesLevel) {
+        SoundManager::Instance()->StopIngameBG();
+        if (AdsNetwork::Instance()) AdsNetwork::Instance()->HideBaner();
+    }
     EventManager::TriggerEvent("StopFire");
 
     // The old scene runs on behind the loading screen and may slow time down, so these waits are unscaled.
