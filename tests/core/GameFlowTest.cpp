@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/hud/HudWidgets.h"
+#include "battle/hud/PanelIngame.h"
 #include "combat/ship/Fighter.h"
 #include "core/audio/SoundManager.h"
 #include "core/flow/CameraController.h"
@@ -139,6 +140,16 @@ TEST_F(GameFlow, AWinWithdrawsTheReviveOffer) {
         EXPECT_EQ(TopPopup(), std::nullopt);
         Play("until screen RESULT 2");
     }
+}
+
+TEST_F(GameFlow, APauseDuringTheStartHoldLasts) {
+    Boot();
+    Play("menu\nlevel 1");
+    ASSERT_TRUE(Game().IsPause);
+    GUIManager::Instance()->GetPanelIngame()->OnPause();
+    Wait(1);
+    EXPECT_TRUE(Game().IsPause);
+    EXPECT_EQ(TopPopup(), UIID::PAUSE);
 }
 
 TEST_F(GameFlow, ATrialSpendsNoPreBoosters) {

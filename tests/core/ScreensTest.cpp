@@ -78,6 +78,42 @@ TEST_F(Screens, TheBackKeyUnstacksPopupsAndThenAsksToQuit) {
     EXPECT_FALSE(Application::IsQuitting());
 }
 
+TEST_F(Screens, TheQuitDialogsCancelButtonSpringsBackBeforeTheDialogShrinks) {
+    Play("back\nuntil screen QuitGame 1\nwait 0.5\ntap Cancel");
+    const Ref<UICanvas> dialog = Gui().FindUICanvas(UIID::QuitGame);
+    const Ref<SceneObject> cancel = dialog->m_Content->Find("Cancel");
+    Wait(0.06f);
+    EXPECT_LT(cancel->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(dialog->m_Content->LocalScale().x, 0.9f);
+    Wait(0.06f);
+    EXPECT_FLOAT_EQ(cancel->LocalScale().x, 1);
+    Wait(1);
+    EXPECT_FALSE(dialog->Self().IsActive());
+    EXPECT_FALSE(Gui().GetCurrentPopup());
+}
+
+TEST_F(Screens, APopupShownAgainIsDrawnOverTheOthersButKeepsItsPlaceInTheStack) {
+    const auto lower = Plain(UIID::START_GAME);
+    const auto upper = Plain(UIID::SALE_OFF);
+    Gui().ShowUIPopup(lower, false);
+    Gui().ShowUIPopup(upper, false);
+    Gui().ShowUIPopup(lower, false);
+    EXPECT_GT(lower->Self().SiblingIndex(), upper->Self().SiblingIndex());
+    EXPECT_EQ(Gui().GetCurrentPopup(), upper);
+}
+
+TEST_F(Screens, AScreenSwitchedInWhileItFadesOutStays) {
+    const Ref<PopupMessage> message = Gui().GetMessagePopup();
+    message->SetupOKState("", "");
+    Gui().ShowUIPopup(message, false);
+    Wait(0.5f);
+    message->OnClose();
+    Step(2);
+    Gui().SwitchPopup(message, Plain(UIID::START_GAME), true);
+    Wait(1);
+    EXPECT_TRUE(message->Self().IsActive());
+}
+
 TEST_F(Screens, ASlideHoldsTheBackKeyOnlyWhileItRuns) {
     const auto leaving = Plain(UIID::START_GAME);
     const auto coming = Plain(UIID::SALE_OFF);

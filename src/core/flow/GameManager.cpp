@@ -95,7 +95,6 @@ void GameManager::OnCreate() {
     dCurrent = Platform::Now();
     m_DeviceID = Platform::ThisDevice().Id();
     m_IsTestingDevice = m_GameData->IsTestDevice(m_DeviceID);
-    m_bossEventPoint = Platform::Settings().GetFloat(kBossEventPointKey);
 }
 
 void GameManager::OnFirstFrame() {
@@ -103,11 +102,13 @@ void GameManager::OnFirstFrame() {
     EventManager::StartListening("UpdateText", {this, &GameManager::UpdateText});
     PreloadCrossPromotion();
     m_PushManager->ScheduleDailyPush();
+    m_bossEventPoint = Platform::Settings().GetFloat(kBossEventPointKey, m_bossEventPoint);
 }
 
 void GameManager::OnFrame() {
     HandleDeveloperKeys();
     CountDown(m_CurrentBoosterDropCooldown);
+    HandleGoldKey();
     CountDown(m_DropCorePowerCooldown);
     CountDown(m_DropMainWeaponCooldown);
     CountDown(m_DropSubShipCooldown);
@@ -163,7 +164,11 @@ void GameManager::ChangeScene(std::string name, Callback callback) {
 
 Routine GameManager::OnChangingScene() {
     const bool leavesLevel = IsKind(m_CurrentSceneName, "Level");
-    if (leavesLevel && AdsNetwork::Instance()) AdsNetwork::Instance()->HideBaner();
+    if (IsKind(m_CurrentSceneName, "MainMenu")) SoundManager::Instance()->StopMenuBG();
+    if (leavesLevel) {
+        SoundManager::Instance()->StopIngameBG();
+        if (AdsNetwork::Instance()) AdsNetwork::Instance()->HideBaner();
+    }
     EventManager::TriggerEvent("StopFire");
 
     // The old scene runs on behind the loading screen and may slow time down, so these waits are unscaled.
@@ -184,9 +189,7 @@ Routine GameManager::OnChangingScene() {
         co_await TextureStreamManager::Instance()->WaitForBackground(world);
     }
     if (leavesLevel) co_await WaitUnscaled(1);
-    do {
-        co_await Yielders::EndOfFrame();
-    } while (load->progress < SceneLoad::kReady);
+    while (load->progress < SceneLoad::kReady) co_await Yielders::EndOfFrame();
 
     // Nothing that the old scene began meanwhile may outlive it.
     StopTask(m_Ending);
@@ -213,7 +216,8 @@ void GameManager::OnActiveSceneChanged() {
         if (IsKind(m_CurrentSceneName, "Level")) IsPause = false;
         SoundManager::Instance()->PlayIngameBG();
     }
-    m_CurrentSceneName = Scenes::ActiveName();
+    // The title screen names the scenes that it loads by itself once this has run.
+    m_CurrentSceneName = _SceneNext;
     gui.FindMainCanvas();
     m_ChangeSceneCallback();
 }

@@ -309,7 +309,9 @@ private:
     Routine OnAskingRevive();
     Routine OnWaitingOpponentComplete();
 
+    bool AreDeveloperKeysOn() const;
     void HandleDeveloperKeys();
+    void HandleGoldKey();
     Routine RequestDate();
 
     std::unique_ptr<GameData> m_GameData;

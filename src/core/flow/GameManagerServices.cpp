@@ -92,12 +92,13 @@ bool GameManager::IsInDebugMode() const {
     return Platform::Settings().GetInt("key_debug_mode") == 1;
 }
 
-void GameManager::HandleDeveloperKeys() {
-    if (!m_IsTestingDevice && !IsInGodMode()) return;
-    if (Input::KeyPressed(Key{'g'})) ProfileManager::Instance()->AddGold(kDeveloperGold, CURRENCY_CHANNEL::LEVEL);
+bool GameManager::AreDeveloperKeysOn() const {
+    return m_IsTestingDevice || IsInGodMode();
+}
 
+void GameManager::HandleDeveloperKeys() {
     const Ref<Fighter> ship = GetFighter();
-    if (!ship) return;
+    if (!ship || !AreDeveloperKeysOn()) return;
     if (Input::KeyPressed(Key::Space) && GetCurrentPlayMode() == PlayMode::PM_PVP) {
         Log::Debug("Force lose");
         ship->OnStartDead();
@@ -108,6 +109,11 @@ void GameManager::HandleDeveloperKeys() {
     if (Input::KeyPressed(Key{'q'})) ship->Show(false);
     if (Input::KeyPressed(Key{'w'})) ship->Show(true);
     if (Input::KeyPressed(Key{'l'})) ship->Dead();
+}
+
+void GameManager::HandleGoldKey() {
+    if (Input::KeyPressed(Key{'g'}) && AreDeveloperKeysOn())
+        ProfileManager::Instance()->AddGold(kDeveloperGold, CURRENCY_CHANNEL::LEVEL);
 }
 
 // The date

@@ -193,6 +193,7 @@ bool GameManager::IsUsingPreBooster(PreBoosterType type) const {
 }
 
 void GameManager::SetupPlayMode(PlayMode mode) {
+    if (mode == PlayMode::PM_PVP) ProfileManager::Instance()->NotifOutsideQuest(MissionTargetID::PLAY_PVP, "1");
     if (mode == PlayMode::PM_CAMPAIGN) {
         SetupCampaignMode();
     } else if (mode == PlayMode::PM_TRIAL) {
@@ -202,8 +203,6 @@ void GameManager::SetupPlayMode(PlayMode mode) {
     }
     if (mode == PlayMode::PM_ENDLESS || mode == PlayMode::PM_ENDLESS_EDITOR) {
         ProfileManager::Instance()->NotifOutsideQuest(MissionTargetID::PLAY_ENDLESS, "1");
-    } else if (mode == PlayMode::PM_PVP) {
-        ProfileManager::Instance()->NotifOutsideQuest(MissionTargetID::PLAY_PVP, "1");
     }
     if ((mode == PlayMode::PM_CAMPAIGN || mode == PlayMode::PM_ENDLESS) && Profile().IsGoodToUseDefaultShip()) {
         Profile().ConsumeDefaultSelectGame(1);

@@ -129,10 +129,12 @@ void PopupMessage::OnClosed() {
 }
 
 void PopupMessage::OnShowShop() {
+    SoundManager::Instance()->PlayButtonClick();
     if (!SlideToShop("Gold")) OpenShop(&PopupInAppManager::OpenTabGold);
 }
 
 void PopupMessage::OnShowShopGem() {
+    SoundManager::Instance()->PlayButtonClick();
     if (!SlideToShop("Gem")) OpenShop(&PopupInAppManager::OpenTabGem);
 }
 

@@ -13,6 +13,8 @@ namespace {
 constexpr Vec3 kOpenScale{0.9f, 0.9f, 1};
 constexpr float kGrowSeconds = 0.3f;
 constexpr float kShrinkSeconds = 0.25f;
+constexpr Vec3 kPressScale{0.9f, 0.9f, 1};
+constexpr float kPressSeconds = 0.05f;
 
 }  // namespace
 
@@ -23,8 +25,21 @@ void PopupQuitGame::Describe(Fields& fields) {
 }
 
 void PopupQuitGame::OnFirstFrame() {
-    GUIManager::Instance()->AddClickEvent(_btCancel, {this, &PopupQuitGame::OnClose});
+    _btCancel->clicked.Add({this, &PopupQuitGame::OnCancel});
     _btYes->clicked.Add({this, &PopupQuitGame::QuitGame});
+}
+
+void PopupQuitGame::OnCancel() {
+    SoundManager::Instance()->PlayButtonClick();
+    OnButtonCallBack(_btCancel, {this, &PopupQuitGame::OnClose});
+}
+
+void PopupQuitGame::OnButtonCallBack(Ref<Button> button, Callback callback) {
+    // Unlike the other buttons, this one is back at its size before the dialog goes.
+    const auto release = [button, callback = std::move(callback)] {
+        Tween::Scale(button, kOne, kPressSeconds).Unscaled().OnComplete(callback);
+    };
+    Tween::Scale(button, kPressScale, kPressSeconds).Unscaled().OnComplete({button, release});
 }
 
 void PopupQuitGame::OnStartOpen() {

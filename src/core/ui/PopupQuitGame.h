@@ -15,6 +15,9 @@ public:
     /// Shrinks first.
     void OnClose() override;
 
+    void OnCancel();
+    /// Presses the button in and out, then calls back.
+    void OnButtonCallBack(Ref<Button> button, Callback callback);
     void QuitGame();
 
 private:
