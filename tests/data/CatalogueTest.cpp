@@ -3,6 +3,7 @@
 #include "core/flow/GameManager.h"
 #include "data/catalogue/GameData.h"
 #include "data/profile/PlayerProfile.h"
+#include "engine/base/Random.h"
 #include "support/GameTest.h"
 
 namespace q7 {
@@ -110,6 +111,16 @@ TEST_F(CatalogueTest, Formulas) {
     for (const auto& [gold, coins] : {std::pair{5, 1}, {999, 1}, {1000, 2}, {10000, 3}}) {
         EXPECT_EQ(GameData::GetGoldPiece(gold, CharacterSize::SMALL), coins);
     }
+    // Every size takes exactly one number from the generator, the small one included.
+    std::vector<int> after;
+    for (const auto size : {CharacterSize::SMALL, CharacterSize::MEDIUM, CharacterSize::LARGE, CharacterSize{0}}) {
+        Random::Seed(7);
+        GameData::GetGoldPiece(500, size);
+        after.push_back(Random::Range(0, 1 << 30));
+    }
+    Random::Seed(7);
+    Random::Range(0, 2);
+    EXPECT_THAT(after, testing::Each(Random::Range(0, 1 << 30)));
     for (const auto& [level, stars] : {std::pair{10, 0}, {11, 1}, {39, 3}, {40, 4}})
         EXPECT_EQ(GameData::GetStarByLevel(level), stars);
     for (const auto& [kills, world] : {std::pair{0, 0}, {180, 0}, {181, 1}}) {
