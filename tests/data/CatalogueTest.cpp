@@ -175,6 +175,18 @@ TEST_F(CatalogueTest, FormulasMatchTheirWorkedFigures) {
     EXPECT_EQ(data.GetAttackMainShipPoint(1, 10, 0), rank1);
     EXPECT_NEAR(data.GetAttackMainShipPoint(1, 10, 3), 3 * rank1, 2);
     EXPECT_EQ(data.GetAttackMainShipPoint(1, 0, 1), 0);
+    // Worked by hand in single precision from the shipped tables at level 10. Main ship 1: weapon 1 deals
+    // 34 + 0.17 x 10 every 0.132 - 0.0003 x 10 s, so 276.7 % a second of its 190: 525. Sub-ship 1: weapon 101,
+    // 258 every 1.18 s of 4 x 38: 332. Core power 1: 750 HP. A card 5 of 10 % raises the 190 to 209: 578.
+    Profile().m_Cards.clear();
+    EXPECT_EQ(data.GetAttackMainShipPoint(1, 10, 1), 525);
+    EXPECT_EQ(data.GetAttackMainShipPoint(1, 10, 2), 1050);
+    EXPECT_EQ(data.GetAttackSubShipPoint(1, 10, 1), 332);
+    EXPECT_EQ(data.GetPowerCorePoint(1, 10, 1), 750);
+    EXPECT_EQ(data.GetPowerCorePoint(1, 0, 1), 0);
+    Profile().m_Cards.push_back({.id = 5, .currentValue = 10});
+    EXPECT_EQ(data.GetAttackMainShipPoint(1, 10, 1), 578);
+    EXPECT_EQ(data.GetAttackSubShipPoint(1, 10, 1), 332) << "card 5 serves the main ship alone";
 
     PartInfo weapon;
     weapon.attackSpeed = 1.0f;
