@@ -138,6 +138,18 @@ TEST_F(BulletTest, SteeringMotionsFindTheirTarget) {
     }
 }
 
+TEST_F(BulletTest, AHalfHomingBulletAimedAcrossStraightUpTurnsOnToItsTarget) {
+    // Heading 1 degree left of straight up, target less than 1 degree right of it: the two angles are compared as
+    // they stand, so the bullet is not aimed until it has turned across.
+    const Ref<Target> target = AddTarget(Center() + Vec3(0.1f, 8, 0));
+    const Ref<Bullet> bullet = AddBullet("Bullet_1", Center(), ENEMY, 0.5f);
+    bullet->Self().SetRotation(1);
+    bullet->FireHalfChaseTarget(target, 30);
+    Wait(0.5f);
+    EXPECT_LE(DeltaAngle(0, bullet->Self().Rotation()), 0.01f) << bullet->Self().Rotation();
+    EXPECT_GE(DeltaAngle(0, bullet->Self().Rotation()), -0.72f) << bullet->Self().Rotation();
+}
+
 TEST_F(BulletTest, ABouncingBulletComesBackAndSpiralsIn) {
     const Vec3 start = Center() + kUp;
     const Ref<Bullet> bullet = AddBullet("Bullet_1", start, ENEMY, 16);

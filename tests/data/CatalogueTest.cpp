@@ -3,6 +3,7 @@
 #include "core/flow/GameManager.h"
 #include "data/catalogue/GameData.h"
 #include "data/profile/PlayerProfile.h"
+#include "engine/base/Random.h"
 #include "support/GameTest.h"
 
 namespace q7 {
@@ -110,6 +111,16 @@ TEST_F(CatalogueTest, Formulas) {
     for (const auto& [gold, coins] : {std::pair{5, 1}, {999, 1}, {1000, 2}, {10000, 3}}) {
         EXPECT_EQ(GameData::GetGoldPiece(gold, CharacterSize::SMALL), coins);
     }
+    // Every size takes exactly one number from the generator, the small one included.
+    std::vector<int> after;
+    for (const auto size : {CharacterSize::SMALL, CharacterSize::MEDIUM, CharacterSize::LARGE, CharacterSize{0}}) {
+        Random::Seed(7);
+        GameData::GetGoldPiece(500, size);
+        after.push_back(Random::Range(0, 1 << 30));
+    }
+    Random::Seed(7);
+    Random::Range(0, 2);
+    EXPECT_THAT(after, testing::Each(Random::Range(0, 1 << 30)));
     for (const auto& [level, stars] : {std::pair{10, 0}, {11, 1}, {39, 3}, {40, 4}})
         EXPECT_EQ(GameData::GetStarByLevel(level), stars);
     for (const auto& [kills, world] : {std::pair{0, 0}, {180, 0}, {181, 1}}) {
@@ -164,6 +175,18 @@ TEST_F(CatalogueTest, FormulasMatchTheirWorkedFigures) {
     EXPECT_EQ(data.GetAttackMainShipPoint(1, 10, 0), rank1);
     EXPECT_NEAR(data.GetAttackMainShipPoint(1, 10, 3), 3 * rank1, 2);
     EXPECT_EQ(data.GetAttackMainShipPoint(1, 0, 1), 0);
+    // Worked by hand in single precision from the shipped tables at level 10. Main ship 1: weapon 1 deals
+    // 34 + 0.17 x 10 every 0.132 - 0.0003 x 10 s, so 276.7 % a second of its 190: 525. Sub-ship 1: weapon 101,
+    // 258 every 1.18 s of 4 x 38: 332. Core power 1: 750 HP. A card 5 of 10 % raises the 190 to 209: 578.
+    Profile().m_Cards.clear();
+    EXPECT_EQ(data.GetAttackMainShipPoint(1, 10, 1), 525);
+    EXPECT_EQ(data.GetAttackMainShipPoint(1, 10, 2), 1050);
+    EXPECT_EQ(data.GetAttackSubShipPoint(1, 10, 1), 332);
+    EXPECT_EQ(data.GetPowerCorePoint(1, 10, 1), 750);
+    EXPECT_EQ(data.GetPowerCorePoint(1, 0, 1), 0);
+    Profile().m_Cards.push_back({.id = 5, .currentValue = 10});
+    EXPECT_EQ(data.GetAttackMainShipPoint(1, 10, 1), 578);
+    EXPECT_EQ(data.GetAttackSubShipPoint(1, 10, 1), 332) << "card 5 serves the main ship alone";
 
     PartInfo weapon;
     weapon.attackSpeed = 1.0f;

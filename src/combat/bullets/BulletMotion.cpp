@@ -165,10 +165,13 @@ void Bullet::OnHalfChasing() {
     constexpr float kCloseEnough = 2;
     if (m_ChaseState == 0 && m_ChasingTarget) {
         m_HalfChasingTargetTime -= Time::Delta();
-        const float wanted = HeadingOf(m_ChasingTarget->Position() - Position());
-        Self().SetRotation(rotateToTarget(-wanted, m_RotatingHalfChasingSpeed));
-        const bool isAimed = std::abs(DeltaAngle(Self().Rotation(), wanted)) < kCloseEnough;
-        if (isAimed || m_HalfChasingTargetTime <= 0) m_ChaseState = 1;
+        const Vec3 offset = m_ChasingTarget->Position() - Position();
+        // Both angles clockwise from up, in [0, 360), and compared as they stand: a heading just left of straight up
+        // is not yet aimed at a target just right of it, and the bullet turns on across.
+        const float wanted = WrapAngle(std::atan2(offset.x, offset.y) * kRadToDeg);
+        Self().SetRotation(rotateToTarget(wanted, m_RotatingHalfChasingSpeed));
+        const float heading = WrapAngle(-Self().Rotation());
+        if (std::abs(heading - wanted) < kCloseEnough || m_HalfChasingTargetTime <= 0) m_ChaseState = 1;
     }
     Self().Translate(moveToTarget(Position() + Self().Up()));
 }

@@ -302,8 +302,10 @@ int GameData::GetEndlessMissionReward(int level) {
 int GameData::GetGoldPiece(int gold, CharacterSize size) {
     int factor = 1;
     for (int rest = gold / 1000; rest > 0; rest /= 10) ++factor;
+    // A small drop's draw can only give 1, but it is drawn like the others: whatever is drawn after a kill must not
+    // depend on the size of the enemy, or a seed would not replay the same game.
     switch (size) {
-        case CharacterSize::SMALL: return factor;
+        case CharacterSize::SMALL: return factor * Random::Range(1, 2);
         case CharacterSize::MEDIUM: return factor * Random::Range(3, 6);
         case CharacterSize::LARGE: return factor * Random::Range(6, 11);
         default: return factor * Random::Range(2, 5);
