@@ -81,15 +81,21 @@ TEST_F(Drops, APartIsOneThatIsOwnedAndNotFlown) {
     EXPECT_EQ(Items().front().As<PartItem>()->GetMachineID(), 3);
 }
 
-TEST_F(Drops, APartWaitsDuringAPauseAndBlocksItsKindWhenLost) {
+TEST_F(Drops, DuringAPauseACoinWaitsWhileAPartSinksAndBlocksItsKindWhenLost) {
     BeginEmptyLevel();
     AllowOnlyMainShipDrops();
-    DropParts(FromShip(3, -1));
-    const Ref<IngameItem> part = Items().at(0);
-    const Vec3 place = part->Position();
     Game().IsPause = true;
+    Game().DropGold(5, FromShip(-3, 6), kUp);
+    DropParts(FromShip(3, -1));
+    ASSERT_EQ(Items().size(), 2u);
+    const Ref<IngameItem> coin = Items().at(0);
+    const Ref<IngameItem> part = Items().at(1);
+    const Vec3 coinPlace = coin->Position();
+    const Vec3 partPlace = part->Position();
     Wait(1);
-    EXPECT_EQ(part->Position(), place);
+    EXPECT_EQ(coin->Position(), coinPlace);
+    EXPECT_FLOAT_EQ(part->Position().x, partPlace.x);
+    EXPECT_NEAR(part->Position().y, partPlace.y - 1.5f, 0.01f);
 
     Game().IsPause = false;
     Wait(5);

@@ -2,6 +2,7 @@
 #include "battle/hud/HudWidgets.h"
 #include "battle/hud/PanelIngame.h"
 #include "battle/hud/QuestNotices.h"
+#include "core/framework/EventManager.h"
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -92,6 +93,24 @@ TEST_F(Hud, TheDuelsWarningGoesWithTheGameAndTheCountDownRewinds) {
     Panel().TurnOnPvPWarning(true);
     EXPECT_TRUE(Widget("CountDown/Three").IsActiveSelf());
     EXPECT_FALSE(Widget("DuelWarning").IsActive());
+}
+
+TEST_F(Hud, TheBossWarningShowsOnlyWhereTheLevelListsABoss) {
+    Begin("mode BOSS_EVENT");
+    EventManager::TriggerEvent("BossWarning");
+    EXPECT_FALSE(Panel().Self().Find("BossWarning"));
+
+    Play("menu\nmode ENDLESS\nwait 0.5");
+    Game().NormalUp();
+    for (int i = 0; i < 2; ++i) {
+        EventManager::TriggerEvent("BossWarning");
+        const Ref<SceneObject> warning = Panel().Self().Find("BossWarning");
+        ASSERT_TRUE(warning);
+        EXPECT_TRUE(warning->IsActive());
+        EXPECT_NEAR(warning->Position().y, GameManager::CameraPosition().y + 3, 1e-3f);
+        Wait(2.1f);
+        EXPECT_FALSE(warning->IsActive());
+    }
 }
 
 }  // namespace

@@ -352,16 +352,12 @@ void PanelIngame::TurnOffPvPWarning() {
 }
 
 void PanelIngame::ShowBossWarningEffect() {
-    // The boss event's bosses come in waves, which the level group does not know.
-    const GameManager& game = *GameManager::Instance();
-    if (!m_BossWarningEffect && (game.IsHasBoss() || game.isPlayingBossEvent)) {
+    // Only a level that lists a boss, or an endless run, shows it: the boss event's level lists none.
+    if (!m_BossWarningEffect && GameManager::Instance()->IsHasBoss()) {
         m_BossWarningEffect = m_BossWarningPrefab.Instantiate<Skeleton>(this);
         LoopAfterIntro(m_BossWarningEffect, "idle");
     }
-    if (!m_BossWarningEffect) {
-        Log::Warning("A boss has come in a level that lists none");
-        return;
-    }
+    if (!m_BossWarningEffect) return;
     m_BossWarningEffect->SetActive(true);
     m_BossWarningEffect->SetPosition(GameManager::CameraPosition() + kBossWarningOffset);
     m_BossWarningEffect->ClearTracks();

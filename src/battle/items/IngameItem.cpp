@@ -86,7 +86,10 @@ void IngameItem::ShowSprite(std::string_view name) {
 
 void IngameItem::OnRunning() {
     const GameManager& game = *GameManager::Instance();
-    if (game.IsPause) return;
+    if (game.IsPause) {
+        if (SinksWhilePaused() && !IsAbsorbing) Sink();
+        return;
+    }
     if (m_ItemType != ItemType::FIGHER_PART && game.IsUsingPreBooster(PreBoosterType::MAGNET)) {
         Absorb(AIController::FindingPlayer());
     }
@@ -96,8 +99,12 @@ void IngameItem::OnRunning() {
         moveToTarget(m_AbsorbTarget->Position());
     } else {
         OnHovering();
-        Self().Translate(kDown * (DriftSpeed() * Time::Delta()));
+        Sink();
     }
+}
+
+void IngameItem::Sink() {
+    Self().Translate(kDown * (DriftSpeed() * Time::Delta()));
 }
 
 void IngameItem::OnHovering() {

@@ -39,6 +39,8 @@ public:
 protected:
     /// Units a second.
     virtual float DriftSpeed() const { return 0; }
+    /// Part items and event boxes go on sinking while the game is paused; the others stand still.
+    virtual bool SinksWhilePaused() const { return false; }
     virtual void OnHoverDone() { FindNewHoveringPosition(); }
     /// It has touched a border wall.
     virtual void OnLost() { Destroy(); }
@@ -54,6 +56,7 @@ private:
     Routine ArmCollider();
     void OnRunning();
     void OnHovering();
+    void Sink();
     void FindNewHoveringPosition();
     void moveToTarget(Vec3 target);
 

@@ -41,6 +41,7 @@ public:
 
 private:
     float DriftSpeed() const override { return 1; }
+    bool SinksWhilePaused() const override { return true; }
 };
 
 /// Heals the ship. No drop rule places one, and the ship's ItemBody passes through it.

@@ -28,6 +28,7 @@ public:
 
 private:
     float DriftSpeed() const override { return 1.5f; }
+    bool SinksWhilePaused() const override { return true; }
     void OnLost() override;
     void UpdateImage();
 

@@ -40,7 +40,8 @@ void Spawner::StartSpawn() {
 
 Routine Spawner::OnSpawning() {
     for (int i = 0; i < m_Amount; ++i) {
-        while (GameManager::Instance()->IsPause) co_await WaitFrame();
+        // A pause holds a spawn back to the end of its frame, no longer: the waits between spawns run on through it.
+        if (GameManager::Instance()->IsPause) co_await WaitEndOfFrame();
         Spawn();
         co_await Yielders::Get(m_SpawnRate);
     }
