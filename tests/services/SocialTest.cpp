@@ -64,6 +64,13 @@ TEST_F(Social, TheDuelBoardCopesWithOddEntries) {
                                          "Ada", "WIN RATE 5 %", "many"));
     EXPECT_EQ(rows->Child(0)->Find("Emblem")->GetComponent<Image>()->sprite.Name(), "duel_rank_14");
     EXPECT_FALSE(rows->Child(1)->Find("Emblem")->GetComponent<Image>()->sprite);
+
+    // A failed delivery stops the spinner and says nothing; an empty one says that the board is empty.
+    board->OnGetGlobalRankingComplete(std::nullopt);
+    EXPECT_FALSE(board->Self().Find("GlobalPage/Loading")->IsActiveSelf());
+    EXPECT_FALSE(board->Self().Find("GlobalPage/Empty")->IsActiveSelf());
+    board->OnGetGlobalRankingComplete(PvPRankUserCollection{});
+    EXPECT_TRUE(board->Self().Find("GlobalPage/Empty")->IsActiveSelf());
 }
 
 TEST_F(Social, ABossRowPastTheThirdIsTh) {

@@ -22,8 +22,12 @@ void PopupRankingBoard::OnEnable() {
 }
 
 void PopupRankingBoard::Deliver(const Tab& tab, Delivery users) {
-    tab.ShowLoaded(!users || users->UserData.empty());
-    if (!users) return Log::Debug("Connection error");
+    // Unlike the star board, a failed delivery only stops the spinner.
+    if (!users) {
+        tab.loadingIcon->SetActive(false);
+        return Log::Debug("Connection error");
+    }
+    tab.ShowLoaded(users->UserData.empty());
     Log::Debug("User data count = {}", users->UserData.size());
 
     std::ranges::stable_sort(users->UserData, std::greater(),
