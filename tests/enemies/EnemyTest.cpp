@@ -167,6 +167,29 @@ TEST_F(Enemies, ATurretRemovedInMidBeamPutsItOut) {
     EXPECT_FALSE(beam->Self().IsActiveSelf());
 }
 
+TEST_F(Enemies, TheBeamTurretsGunComesRoundSlowlyAcrossAWideGap) {
+    const Ref<Enemy> turret = SpawnQuiet(209);
+    const Ref<SceneObject> gun = turret->Self().Find("Top");
+    ASSERT_TRUE(Within(10, [&] {
+        const float before = gun->Rotation();
+        Step(1);
+        return std::abs(DeltaAngle(before, gun->Rotation())) < 1e-3f;
+    }));
+    const float aimed = gun->Rotation();
+
+    // A straight blend of the two half-turns, normalised: it covers less than an even share of a wide gap.
+    for (const float gap : {120.0f, 30.0f}) {
+        SCOPED_TRACE(gap);
+        gun->SetRotation(aimed + gap);
+        Step(1);
+        const float t = 1.8f * Time::Delta();
+        const float half = gap * kDegToRad / 2;
+        const float expected = gap - kRadToDeg * (2 * std::atan(t * std::sin(half) / (1 - t + t * std::cos(half))));
+        EXPECT_NEAR(DeltaAngle(aimed, gun->Rotation()), expected, 0.01f);
+        EXPECT_GT(DeltaAngle(aimed, gun->Rotation()), gap * (1 - t) + 0.001f);
+    }
+}
+
 TEST_F(Enemies, TheSweepingGunSwingsToBothSidesAndComesBack) {
     const Ref<MainPart> gun = SpawnQuiet(117, 200)->m_MainParts[0];
     gun->Fire();
