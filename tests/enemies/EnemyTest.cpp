@@ -167,6 +167,32 @@ TEST_F(Enemies, ATurretRemovedInMidBeamPutsItOut) {
     EXPECT_FALSE(beam->Self().IsActiveSelf());
 }
 
+TEST_F(Enemies, AFlyInThatEndsOnItsOwnSecondStepSettlesAsItsKindDoes) {
+    StopScrolling();
+    struct Case {
+        int id;
+        const State<Character>* settled;
+        bool waitsAFrame;
+    };
+    for (const auto& [id, settled, waitsAFrame] :
+         {Case{107, CharacterMovePathState::Instance(), false}, Case{146, CharacterHoverState::Instance(), false},
+          Case{116, CharacterHoverState::Instance(), true}}) {
+        SCOPED_TRACE(id);
+        const Ref<Enemy> enemy = Spawn(id, 8);
+        enemy->ChangeState(CharacterAppearState::Instance());
+        // At a standstill just short of its point: the common step does not move it, its own braked one arrives.
+        enemy->SetPosition(GameManager::CameraPosition() + enemy->m_AppearingOffsetPos + Vec3(0, 0.001f, 0));
+        enemy->m_Speed = enemy->m_Acceleration = 0;
+        Step(1);
+        ASSERT_FALSE(enemy->IsHoldingFire);
+        EXPECT_EQ(enemy->m_Speed, enemy->m_BaseSpeed);
+        EXPECT_EQ(enemy->GetFSM().isInState(CharacterAppearState::Instance()), waitsAFrame);
+        Step(1);
+        EXPECT_TRUE(enemy->GetFSM().isInState(settled));
+        enemy->Execute();
+    }
+}
+
 TEST_F(Enemies, TheBeamTurretsGunComesRoundSlowlyAcrossAWideGap) {
     const Ref<Enemy> turret = SpawnQuiet(209);
     const Ref<SceneObject> gun = turret->Self().Find("Top");
