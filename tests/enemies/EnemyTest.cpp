@@ -167,6 +167,55 @@ TEST_F(Enemies, ATurretRemovedInMidBeamPutsItOut) {
     EXPECT_FALSE(beam->Self().IsActiveSelf());
 }
 
+TEST_F(Enemies, AFlyInThatEndsOnItsOwnSecondStepSettlesAsItsKindDoes) {
+    StopScrolling();
+    struct Case {
+        int id;
+        const State<Character>* settled;
+        bool waitsAFrame;
+    };
+    for (const auto& [id, settled, waitsAFrame] :
+         {Case{107, CharacterMovePathState::Instance(), false}, Case{146, CharacterHoverState::Instance(), false},
+          Case{116, CharacterHoverState::Instance(), true}}) {
+        SCOPED_TRACE(id);
+        const Ref<Enemy> enemy = Spawn(id, 8);
+        enemy->ChangeState(CharacterAppearState::Instance());
+        // At a standstill just short of its point: the common step does not move it, its own braked one arrives.
+        enemy->SetPosition(GameManager::CameraPosition() + enemy->m_AppearingOffsetPos + Vec3(0, 0.001f, 0));
+        enemy->m_Speed = enemy->m_Acceleration = 0;
+        Step(1);
+        ASSERT_FALSE(enemy->IsHoldingFire);
+        EXPECT_EQ(enemy->m_Speed, enemy->m_BaseSpeed);
+        EXPECT_EQ(enemy->GetFSM().isInState(CharacterAppearState::Instance()), waitsAFrame);
+        Step(1);
+        EXPECT_TRUE(enemy->GetFSM().isInState(settled));
+        enemy->Execute();
+    }
+}
+
+TEST_F(Enemies, TheBeamTurretsGunComesRoundSlowlyAcrossAWideGap) {
+    const Ref<Enemy> turret = SpawnQuiet(209);
+    const Ref<SceneObject> gun = turret->Self().Find("Top");
+    ASSERT_TRUE(Within(10, [&] {
+        const float before = gun->Rotation();
+        Step(1);
+        return std::abs(DeltaAngle(before, gun->Rotation())) < 1e-3f;
+    }));
+    const float aimed = gun->Rotation();
+
+    // A straight blend of the two half-turns, normalised: it covers less than an even share of a wide gap.
+    for (const float gap : {120.0f, 30.0f}) {
+        SCOPED_TRACE(gap);
+        gun->SetRotation(aimed + gap);
+        Step(1);
+        const float t = 1.8f * Time::Delta();
+        const float half = gap * kDegToRad / 2;
+        const float expected = gap - kRadToDeg * (2 * std::atan(t * std::sin(half) / (1 - t + t * std::cos(half))));
+        EXPECT_NEAR(DeltaAngle(aimed, gun->Rotation()), expected, 0.01f);
+        EXPECT_GT(DeltaAngle(aimed, gun->Rotation()), gap * (1 - t) + 0.001f);
+    }
+}
+
 TEST_F(Enemies, TheSweepingGunSwingsToBothSidesAndComesBack) {
     const Ref<MainPart> gun = SpawnQuiet(117, 200)->m_MainParts[0];
     gun->Fire();

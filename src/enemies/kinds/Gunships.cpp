@@ -28,6 +28,10 @@ public:
     }
 
 private:
+    /// Its own step of the fly-in only gives back its speeds: the common step puts it to hovering, on the next frame
+    /// if its own step was the one that arrived.
+    void Settle() override {}
+
     void OnArmed() override {
         IdleWhenShotDone({0, 1, 2});
         StopPrefireWhenShotDone({0, 1});

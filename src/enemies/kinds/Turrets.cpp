@@ -1,6 +1,7 @@
 /// Emplacements. They stay where they were put while the camera scrolls over them; only Enemy155 moves.
 #include "combat/beams/SPLaser.h"
 #include "core/audio/SoundManager.h"
+#include "core/entities/AIController.h"
 #include "core/entities/CharacterStates.h"
 #include "core/flow/GameManager.h"
 #include "enemies/PathEnemy.h"
@@ -11,6 +12,29 @@
 #include "engine/scene/Path.h"
 
 namespace q7 {
+namespace {
+
+/// Blends two turns about the view axis as their quaternions would be blended, straight and then normalised. Across a
+/// wide gap this turns more slowly than an even blend of the angles, and it catches up as the gap closes.
+float BlendTurnLinearly(float from, float to, float t) {
+    t = Clamp01(t);
+    const float fromHalf = from * kDegToRad / 2;
+    const float toHalf = to * kDegToRad / 2;
+    float toW = std::cos(toHalf);
+    float toZ = std::sin(toHalf);
+    const float fromW = std::cos(fromHalf);
+    const float fromZ = std::sin(fromHalf);
+    // The shorter way round.
+    if (fromW * toW + fromZ * toZ < 0) {
+        toW = -toW;
+        toZ = -toZ;
+    }
+    const float w = fromW + (toW - fromW) * t;
+    const float z = fromZ + (toZ - fromZ) * t;
+    return WrapAngle(kRadToDeg * (2 * std::atan2(z, w)));
+}
+
+}  // namespace
 
 // Turrets that fire by their weapons' reload cycle.
 
@@ -284,7 +308,13 @@ class Enemy209 : public FortressTurret {
 public:
     Enemy209() : FortressTurret(3) {}
 
-    void OnFacingGunToPlayer() override { TurnToShip(_Gun, 1.8f); }
+    void OnFacingGunToPlayer() override {
+        constexpr float kTurnRate = 1.8f;
+        if (!_Gun) return;
+        const Vec3 from = _Gun->Position();
+        m_Direction = Normalized({Vec2(AIController::GetPlayerPosition() - from), 0});
+        _Gun->SetRotation(BlendTurnLinearly(_Gun->Rotation(), AngleToShip(from), kTurnRate * Time::Delta()));
+    }
 
     void Reset() override {
         FortressTurret::Reset();
