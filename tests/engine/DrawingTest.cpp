@@ -139,5 +139,45 @@ TEST_F(Drawing, LargeArtLosesOnlyItsClearMargins) {
     }
 }
 
+/// Art shown one texel to a pixel, or turned by quarter turns or mirrored, is drawn unfiltered, which costs a software
+/// renderer much less and looks the same. Art shown any other way is filtered.
+TEST_F(Drawing, OnlyArtShownTexelForPixelIsDrawnUnfiltered) {
+    // Black and white columns, one pixel wide, half a pixel off the grid: filtering would grey them.
+    constexpr int kSide = 200;
+    std::vector<uint8_t> stripes(size_t{4} * kSide * kSide, 255);
+    for (size_t i = 0; i < stripes.size(); i += 8) stripes[i] = stripes[i + 1] = stripes[i + 2] = 0;
+    OverrideAsset("scenes/Stripes.json", R"({ "children": {
+        "Stripes": { "position": [0.005, 8.005], "components": { "SpriteRenderer": {} } } } })");
+    playtest->GetEngine().OpenScene("Stripes");
+    const Ref<SceneObject> object = Scenes::Find("Stripes");
+    const Ref<SpriteRenderer> renderer = object->GetComponent<SpriteRenderer>();
+    renderer->sprite = Sprite::FromPixels(kSide, kSide, std::move(stripes));
+
+    struct Case {
+        float scale;
+        float rotation;
+        bool flip;
+        bool crisp;
+    };
+    for (const auto& [scale, rotation, flip, crisp] :
+         {Case{1, 0, false, true}, Case{1, 90, false, true}, Case{1, 180, true, true}, Case{1.5f, 0, false, false},
+          Case{0.9f, 0, false, false}, Case{1, 30, false, false}}) {
+        object->SetLocalScale(Vec3(scale));
+        object->SetLocalRotation(rotation);
+        renderer->flipX = flip;
+        Wait(0.1f);
+        Draw();
+        int grey = 0;
+        for (int y = 130; y < 190; ++y) {
+            for (int x = 510; x < 570; ++x) grey += (At(x, y) & 0xFF) % 255 != 0 ? 1 : 0;
+        }
+        if (crisp) {
+            EXPECT_EQ(grey, 0) << scale << " " << rotation;
+        } else {
+            EXPECT_GT(grey, 600) << scale << " " << rotation;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace q7

@@ -77,6 +77,36 @@ bool ClipToShown(std::array<Corner, 4>& corners, const Bounds& shown) {
     return true;
 }
 
+/// Whether a quad shows its texels one to a pixel, turned only by quarter turns or mirrored. There nearest filtering
+/// draws what linear filtering would, at much less cost to a software renderer: the backdrops, and most art in a
+/// window of the canvas's size or half of it.
+bool IsOneToOne(const std::array<SDL_Vertex, 4>& quad, Vec2 textureSize) {
+    constexpr float kSlack = 1e-3f;
+    const auto point = [](const SDL_Vertex& v) { return Vec2(v.position.x, v.position.y); };
+    const auto texel = [&](const SDL_Vertex& v) { return Vec2(v.tex_coord.x, v.tex_coord.y) * textureSize; };
+    const Vec2 across = texel(quad[1]) - texel(quad[0]);
+    const Vec2 up = texel(quad[3]) - texel(quad[0]);
+    // Only a rectangle of texels, as Painter::Rect gives, on a parallelogram of pixels.
+    const Vec2 skew = point(quad[2]) - point(quad[1]) - point(quad[3]) + point(quad[0]);
+    if (across.y != 0 || up.x != 0 || across.x == 0 || up.y == 0 || glm::length(skew) > 0.5f) return false;
+    const auto unitAlongAxis = [&](Vec2 step) {
+        const Vec2 size = glm::abs(step);
+        return std::abs(std::max(size.x, size.y) - 1) < kSlack && std::min(size.x, size.y) < kSlack;
+    };
+    return unitAlongAxis((point(quad[1]) - point(quad[0])) / across.x) &&
+           unitAlongAxis((point(quad[3]) - point(quad[0])) / up.y);
+}
+
+/// The filtering of a texture is no part of a queued batch, so the batches queued with the old one are drawn first.
+void SetNearest(SDL_Renderer* renderer, SDL_Texture* texture, bool nearest) {
+    const SDL_ScaleMode wanted = nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(texture, &mode);
+    if (mode == wanted) return;
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(texture, wanted);
+}
+
 }  // namespace
 
 RenderDevice* RenderDevice::Current() {
@@ -164,11 +194,6 @@ void RenderDevice::AddQuad(const SpriteData::Placement& placement, std::array<Co
     if (!ClipToShown(corners, placement.shown)) return;
     const bool opaque =
         placement.opaque && std::ranges::all_of(corners, [](const Corner& c) { return Byte(c.color.a) == 255; });
-    if (placement.texture != m_Texture || opaque != m_Opaque) {
-        Flush();
-        m_Texture = placement.texture;
-        m_Opaque = opaque;
-    }
     std::array<SDL_Vertex, 4> vertices{};
     for (size_t i = 0; i < corners.size(); ++i) {
         const auto& [position, uv, color] = corners[i];
@@ -176,16 +201,54 @@ void RenderDevice::AddQuad(const SpriteData::Placement& placement, std::array<Co
         const Vec2 texel = placement.area.min + placement.area.Size() * Vec2(Clamp01(uv.x), 1 - Clamp01(uv.y));
         vertices[i] = {{at.x, at.y}, {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}, {texel.x, texel.y}};
     }
+    if (placement.texture != m_Texture) {
+        Flush();
+        m_Texture = placement.texture;
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(m_Texture, nullptr, nullptr, &width, &height);
+        m_TextureSize = Vec2(width, height);
+    }
+    if (opaque != m_Opaque) {
+        Flush();
+        m_Opaque = opaque;
+    }
+    const Vec2 across = glm::abs(
+        Vec2(vertices[1].position.x - vertices[0].position.x, vertices[1].position.y - vertices[0].position.y));
+    const Vec2 up = glm::abs(
+        Vec2(vertices[3].position.x - vertices[0].position.x, vertices[3].position.y - vertices[0].position.y));
+    m_Quads.push_back({IsOneToOne(vertices, m_TextureSize), std::max(across.x, across.y) * std::max(up.x, up.y)});
     for (const int index : {0, 1, 2, 0, 2, 3}) m_Vertices.push_back(vertices[index]);
 }
 
 void RenderDevice::Flush() {
     if (m_Vertices.empty()) return;
+    // A run of quads drawn one texel to a pixel is drawn without filtering. A short run stays in the batch around it,
+    // as a draw call of its own would cost more than it saves.
+    constexpr float kLeastUnfilteredPixels = 16'000;
+    std::vector<std::pair<size_t, bool>>& runs = m_Runs;
+    runs.clear();
+    for (size_t first = 0; first < m_Quads.size();) {
+        size_t end = first;
+        float pixels = 0;
+        for (; end < m_Quads.size() && m_Quads[end].oneToOne == m_Quads[first].oneToOne; ++end)
+            pixels += m_Quads[end].pixels;
+        const bool nearest = m_Quads[first].oneToOne && pixels >= kLeastUnfilteredPixels;
+        if (runs.empty() || runs.back().second != nearest) runs.emplace_back(first, nearest);
+        first = end;
+    }
     if (m_Opaque) Atlas::SetBlending(m_Texture, false);
-    SDL_RenderGeometry(m_Renderer.get(), m_Texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()), nullptr, 0);
+    for (size_t run = 0; run < runs.size(); ++run) {
+        const auto [first, nearest] = runs[run];
+        const size_t end = run + 1 < runs.size() ? runs[run + 1].first : m_Quads.size();
+        SetNearest(m_Renderer.get(), m_Texture, nearest);
+        SDL_RenderGeometry(m_Renderer.get(), m_Texture, &m_Vertices[first * 6], static_cast<int>((end - first) * 6),
+                           nullptr, 0);
+        ++m_DrawCalls;
+    }
     if (m_Opaque) Atlas::SetBlending(m_Texture, true);
     m_Vertices.clear();
-    ++m_DrawCalls;
+    m_Quads.clear();
 }
 
 void RenderDevice::SetClip(const std::optional<Bounds>& clip) {
