@@ -179,5 +179,43 @@ TEST_F(Drawing, OnlyArtShownTexelForPixelIsDrawnUnfiltered) {
     }
 }
 
+/// A round picture is drawn as an octagon, which leaves out only its clear corners, turned and scaled alike.
+TEST_F(Drawing, ARoundPictureKeepsItsWholeDisc) {
+    // A white disc filling a square of 160 pixels.
+    constexpr int kSide = 160;
+    constexpr float kRadius = kSide / 2.0f;
+    std::vector<uint8_t> disc(size_t{4} * kSide * kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            if (glm::length(Vec2(x, y) + 0.5f - kRadius) < kRadius)
+                std::fill_n(&disc[4 * (size_t(y) * kSide + x)], 4, 255);
+        }
+    }
+    OverrideAsset("scenes/Disc.json", R"({ "children": {
+        "Disc": { "position": [0, 8], "components": { "SpriteRenderer": {} } } } })");
+    playtest->GetEngine().OpenScene("Disc");
+    const Ref<SceneObject> object = Scenes::Find("Disc");
+    object->GetComponent<SpriteRenderer>()->sprite = Sprite::FromPixels(kSide, kSide, std::move(disc));
+
+    for (const auto& [scale, rotation] : {std::pair{1.5f, 0.0f}, {1.5f, 45.0f}, {2.0f, 30.0f}}) {
+        object->SetLocalScale(Vec3(scale));
+        object->SetLocalRotation(rotation);
+        Wait(0.1f);
+        Draw();
+        // The centre is at 540, 160 on the canvas.
+        int missing = 0;
+        int stray = 0;
+        for (int y = 0; y < 320; ++y) {
+            for (int x = 380; x < 700; ++x) {
+                const float distance = glm::length(Vec2(x, y) + 0.5f - Vec2(540, 160)) / scale;
+                missing += distance < kRadius - 2 && At(x, y) != 0xFFFFFFU ? 1 : 0;
+                stray += distance > kRadius + 2 && At(x, y) != 0 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(missing, 0) << scale << " " << rotation;
+        EXPECT_EQ(stray, 0) << scale << " " << rotation;
+    }
+}
+
 }  // namespace
 }  // namespace q7

@@ -48,13 +48,31 @@ Uint8 Byte(float value) {
     return static_cast<Uint8>(std::lrint(Clamp01(value) * 255));
 }
 
+/// The corner at these texture coordinates, interpolated across a rectangle of a sprite from its corner 0.
+Corner CornerAt(const std::array<Corner, 4>& whole, Vec2 uv) {
+    const Vec2 a = whole[0].uv;
+    const Vec2 b = whole[2].uv;
+    const Vec2 s = (uv - a) / (b - a);
+    const auto mix = [&](auto field) {
+        return Lerp(Lerp(whole[0].*field, whole[1].*field, s.x), Lerp(whole[3].*field, whole[2].*field, s.x), s.y);
+    };
+    return Corner{mix(&Corner::position), uv, mix(&Corner::color)};
+}
+
+/// Whether the texture coordinates are those of a rectangle of the sprite, as Painter::Rect gives them.
+bool IsUvRect(const std::array<Corner, 4>& corners) {
+    const Vec2 a = corners[0].uv;
+    const Vec2 b = corners[2].uv;
+    return corners[1].uv == Vec2(b.x, a.y) && corners[3].uv == Vec2(a.x, b.y) && a.x != b.x && a.y != b.y;
+}
+
 /// Shrinks a rectangle of a sprite, as Painter::Rect gives it, to the part of the sprite that shows anything. Large art
 /// often has wide clear margins, and a software renderer pays for every pixel of them. Other quads stay whole. False if
 /// nothing shows.
 bool ClipToShown(std::array<Corner, 4>& corners, const Bounds& shown) {
+    if (!IsUvRect(corners)) return true;
     const Vec2 a = corners[0].uv;
     const Vec2 b = corners[2].uv;
-    if (corners[1].uv != Vec2(b.x, a.y) || corners[3].uv != Vec2(a.x, b.y) || a.x == b.x || a.y == b.y) return true;
     const Vec2 low = glm::min(a, b);
     const Vec2 high = glm::max(a, b);
     const Vec2 from = glm::max(low, shown.min);
@@ -63,14 +81,7 @@ bool ClipToShown(std::array<Corner, 4>& corners, const Bounds& shown) {
     if (from == low && to == high) return true;
 
     const std::array<Corner, 4> whole = corners;
-    // The corner at these texture coordinates, interpolated across the rectangle from corner 0.
-    const auto at = [&](Vec2 uv) {
-        const Vec2 s = (uv - a) / (b - a);
-        const auto mix = [&](auto field) {
-            return Lerp(Lerp(whole[0].*field, whole[1].*field, s.x), Lerp(whole[3].*field, whole[2].*field, s.x), s.y);
-        };
-        return Corner{mix(&Corner::position), uv, mix(&Corner::color)};
-    };
+    const auto at = [&](Vec2 uv) { return CornerAt(whole, uv); };
     const Vec2 first(a.x < b.x ? from.x : to.x, a.y < b.y ? from.y : to.y);
     const Vec2 last(a.x < b.x ? to.x : from.x, a.y < b.y ? to.y : from.y);
     corners = {{at(first), at({last.x, first.y}), at(last), at({first.x, last.y})}};
@@ -95,6 +106,22 @@ bool IsOneToOne(const std::array<SDL_Vertex, 4>& quad, Vec2 textureSize) {
     };
     return unitAlongAxis((point(quad[1]) - point(quad[0])) / across.x) &&
            unitAlongAxis((point(quad[3]) - point(quad[0])) / up.y);
+}
+
+/// In texels.
+Vec2 SizeOf(SDL_Texture* texture) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    return {width, height};
+}
+
+/// About the pixels that a quad covers.
+float PixelsOf(const std::array<SDL_Vertex, 4>& quad) {
+    const auto step = [&](int to) {
+        return glm::abs(Vec2(quad[to].position.x - quad[0].position.x, quad[to].position.y - quad[0].position.y));
+    };
+    return std::max(step(1).x, step(1).y) * std::max(step(3).x, step(3).y);
 }
 
 /// The filtering of a texture is no part of a queued batch, so the batches queued with the old one are drawn first.
@@ -194,6 +221,33 @@ void RenderDevice::AddQuad(const SpriteData::Placement& placement, std::array<Co
     if (!ClipToShown(corners, placement.shown)) return;
     const bool opaque =
         placement.opaque && std::ranges::all_of(corners, [](const Corner& c) { return Byte(c.color.a) == 255; });
+    const Vec2 cut = placement.clearCorners;
+    if (cut == Vec2(0) || !IsUvRect(corners) || glm::abs(corners[2].uv - corners[0].uv) != Vec2(1)) {
+        Queue(placement, corners, opaque);
+        return;
+    }
+    // A round picture, such as a cloud or a glow, is drawn as an octagon, which leaves out a sixth of the square's
+    // pixels: a middle band and two trapezoids. Filtering costs the most, so a quad drawn without it stays whole.
+    const std::array<SDL_Vertex, 4> whole = Vertices(placement, corners);
+    constexpr float kLeastPixels = 4000;
+    if (PixelsOf(whole) < kLeastPixels || IsOneToOne(whole, SizeOf(placement.texture))) {
+        Queue(placement, corners, opaque);
+        return;
+    }
+    const Vec2 low = glm::min(corners[0].uv, corners[2].uv);
+    const Vec2 high = glm::max(corners[0].uv, corners[2].uv);
+    const auto at = [&](float u, float v) {
+        return CornerAt(corners, {Lerp(low.x, high.x, u), Lerp(low.y, high.y, v)});
+    };
+    const float cx = cut.x;
+    const float cy = cut.y;
+    Queue(placement, {at(0, cy), at(1, cy), at(1, 1 - cy), at(0, 1 - cy)}, opaque);
+    Queue(placement, {at(cx, 0), at(1 - cx, 0), at(1, cy), at(0, cy)}, opaque);
+    Queue(placement, {at(0, 1 - cy), at(1, 1 - cy), at(1 - cx, 1), at(cx, 1)}, opaque);
+}
+
+std::array<SDL_Vertex, 4> RenderDevice::Vertices(const SpriteData::Placement& placement,
+                                                 const std::array<Corner, 4>& corners) const {
     std::array<SDL_Vertex, 4> vertices{};
     for (size_t i = 0; i < corners.size(); ++i) {
         const auto& [position, uv, color] = corners[i];
@@ -201,23 +255,21 @@ void RenderDevice::AddQuad(const SpriteData::Placement& placement, std::array<Co
         const Vec2 texel = placement.area.min + placement.area.Size() * Vec2(Clamp01(uv.x), 1 - Clamp01(uv.y));
         vertices[i] = {{at.x, at.y}, {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}, {texel.x, texel.y}};
     }
+    return vertices;
+}
+
+void RenderDevice::Queue(const SpriteData::Placement& placement, const std::array<Corner, 4>& corners, bool opaque) {
+    const std::array<SDL_Vertex, 4> vertices = Vertices(placement, corners);
     if (placement.texture != m_Texture) {
         Flush();
         m_Texture = placement.texture;
-        int width = 0;
-        int height = 0;
-        SDL_QueryTexture(m_Texture, nullptr, nullptr, &width, &height);
-        m_TextureSize = Vec2(width, height);
+        m_TextureSize = SizeOf(m_Texture);
     }
     if (opaque != m_Opaque) {
         Flush();
         m_Opaque = opaque;
     }
-    const Vec2 across = glm::abs(
-        Vec2(vertices[1].position.x - vertices[0].position.x, vertices[1].position.y - vertices[0].position.y));
-    const Vec2 up = glm::abs(
-        Vec2(vertices[3].position.x - vertices[0].position.x, vertices[3].position.y - vertices[0].position.y));
-    m_Quads.push_back({IsOneToOne(vertices, m_TextureSize), std::max(across.x, across.y) * std::max(up.x, up.y)});
+    m_Quads.push_back({IsOneToOne(vertices, m_TextureSize), PixelsOf(vertices)});
     for (const int index : {0, 1, 2, 0, 2, 3}) m_Vertices.push_back(vertices[index]);
 }
 

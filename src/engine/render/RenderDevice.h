@@ -53,6 +53,9 @@ private:
     void EmptyAtlas();
     Prepared Prepare(const SpriteData& sprite);
     void SetClip(const std::optional<Bounds>& clip);
+    std::array<SDL_Vertex, 4> Vertices(const SpriteData::Placement& placement,
+                                       const std::array<Corner, 4>& corners) const;
+    void Queue(const SpriteData::Placement& placement, const std::array<Corner, 4>& corners, bool opaque);
     void Flush();
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> m_Renderer;
