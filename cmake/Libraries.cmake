@@ -10,7 +10,8 @@ find_library(SPDLOG spdlog REQUIRED)
 pkg_check_modules(SDL REQUIRED sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(CURL REQUIRED libcurl)
 
-# Linked without their compiler flags, which would not match the precompiled header.
+# Linked without their compiler flags, which would not match the precompiled header. libcurl is opened when it is first
+# needed, and only its header is used here.
 add_library(engine_libraries INTERFACE)
 target_include_directories(engine_libraries SYSTEM INTERFACE ${SDL_INCLUDE_DIRS} ${CURL_INCLUDE_DIRS})
-target_link_libraries(engine_libraries INTERFACE ${SDL_LINK_LIBRARIES} ${CURL_LINK_LIBRARIES} ${SPDLOG} box2d::box2d Threads::Threads)
+target_link_libraries(engine_libraries INTERFACE ${SDL_LINK_LIBRARIES} ${SPDLOG} box2d::box2d Threads::Threads ${CMAKE_DL_LIBS})

@@ -8,7 +8,8 @@
 int main(int argc, char** argv) try {
     using namespace q7;
     using Seconds = std::chrono::duration<double>;
-    const auto start = std::chrono::steady_clock::now();
+    // As other programs are timed: from the start of the process, the loading of its libraries included.
+    const auto start = Window::ProcessStart();
 
     std::string dataFolder;
     bool verbose = false;

@@ -139,5 +139,83 @@ TEST_F(Drawing, LargeArtLosesOnlyItsClearMargins) {
     }
 }
 
+/// Art shown one texel to a pixel, or turned by quarter turns or mirrored, is drawn unfiltered, which costs a software
+/// renderer much less and looks the same. Art shown any other way is filtered.
+TEST_F(Drawing, OnlyArtShownTexelForPixelIsDrawnUnfiltered) {
+    // Black and white columns, one pixel wide, half a pixel off the grid: filtering would grey them.
+    constexpr int kSide = 200;
+    std::vector<uint8_t> stripes(size_t{4} * kSide * kSide, 255);
+    for (size_t i = 0; i < stripes.size(); i += 8) stripes[i] = stripes[i + 1] = stripes[i + 2] = 0;
+    OverrideAsset("scenes/Stripes.json", R"({ "children": {
+        "Stripes": { "position": [0.005, 8.005], "components": { "SpriteRenderer": {} } } } })");
+    playtest->GetEngine().OpenScene("Stripes");
+    const Ref<SceneObject> object = Scenes::Find("Stripes");
+    const Ref<SpriteRenderer> renderer = object->GetComponent<SpriteRenderer>();
+    renderer->sprite = Sprite::FromPixels(kSide, kSide, std::move(stripes));
+
+    struct Case {
+        float scale;
+        float rotation;
+        bool flip;
+        bool crisp;
+    };
+    for (const auto& [scale, rotation, flip, crisp] :
+         {Case{1, 0, false, true}, Case{1, 90, false, true}, Case{1, 180, true, true}, Case{1.5f, 0, false, false},
+          Case{0.9f, 0, false, false}, Case{1, 30, false, false}}) {
+        object->SetLocalScale(Vec3(scale));
+        object->SetLocalRotation(rotation);
+        renderer->flipX = flip;
+        Wait(0.1f);
+        Draw();
+        int grey = 0;
+        for (int y = 130; y < 190; ++y) {
+            for (int x = 510; x < 570; ++x) grey += (At(x, y) & 0xFF) % 255 != 0 ? 1 : 0;
+        }
+        if (crisp) {
+            EXPECT_EQ(grey, 0) << scale << " " << rotation;
+        } else {
+            EXPECT_GT(grey, 600) << scale << " " << rotation;
+        }
+    }
+}
+
+/// A round picture is drawn as an octagon, which leaves out only its clear corners, turned and scaled alike.
+TEST_F(Drawing, ARoundPictureKeepsItsWholeDisc) {
+    // A white disc filling a square of 160 pixels.
+    constexpr int kSide = 160;
+    constexpr float kRadius = kSide / 2.0f;
+    std::vector<uint8_t> disc(size_t{4} * kSide * kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            if (glm::length(Vec2(x, y) + 0.5f - kRadius) < kRadius)
+                std::fill_n(&disc[4 * (size_t(y) * kSide + x)], 4, 255);
+        }
+    }
+    OverrideAsset("scenes/Disc.json", R"({ "children": {
+        "Disc": { "position": [0, 8], "components": { "SpriteRenderer": {} } } } })");
+    playtest->GetEngine().OpenScene("Disc");
+    const Ref<SceneObject> object = Scenes::Find("Disc");
+    object->GetComponent<SpriteRenderer>()->sprite = Sprite::FromPixels(kSide, kSide, std::move(disc));
+
+    for (const auto& [scale, rotation] : {std::pair{1.5f, 0.0f}, {1.5f, 45.0f}, {2.0f, 30.0f}}) {
+        object->SetLocalScale(Vec3(scale));
+        object->SetLocalRotation(rotation);
+        Wait(0.1f);
+        Draw();
+        // The centre is at 540, 160 on the canvas.
+        int missing = 0;
+        int stray = 0;
+        for (int y = 0; y < 320; ++y) {
+            for (int x = 380; x < 700; ++x) {
+                const float distance = glm::length(Vec2(x, y) + 0.5f - Vec2(540, 160)) / scale;
+                missing += distance < kRadius - 2 && At(x, y) != 0xFFFFFFU ? 1 : 0;
+                stray += distance > kRadius + 2 && At(x, y) != 0 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(missing, 0) << scale << " " << rotation;
+        EXPECT_EQ(stray, 0) << scale << " " << rotation;
+    }
+}
+
 }  // namespace
 }  // namespace q7

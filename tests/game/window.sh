@@ -47,6 +47,8 @@ fi
 start
 tap 540 1000
 sleep 4
+# With no service address the game contacts nobody, so it needs no HTTP library either.
+! grep -q libcurl "/proc/$game/maps" || fail "libcurl was loaded though no service address is set."
 
 # Sweep from side to side, firing, until the level is passed.
 point 540 1650

@@ -1,4 +1,5 @@
 /// HTTP through libcurl's multi interface. A reply that is slow, huge, cut short or no success is a failed request.
+/// libcurl is loaded only when the first request to a web address is made.
 #pragma once
 
 #include <vector>
@@ -33,10 +34,11 @@ private:
     class Transfer;
 
     HttpLimits m_Limits;
-    /// The CURLM handle.
+    /// The CURLM handle, once libcurl is loaded.
     void* m_Multi = nullptr;
     std::vector<std::unique_ptr<Transfer>> m_Transfers;
-    std::vector<std::shared_ptr<HttpRequest>> m_Refused;
+    /// With the reason.
+    std::vector<std::pair<std::shared_ptr<HttpRequest>, std::string>> m_Refused;
 };
 
 }  // namespace q7

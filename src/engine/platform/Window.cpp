@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <malloc.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -107,6 +111,26 @@ std::string Window::DataFolder(const std::string& name) {
     const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath(nullptr, name.c_str()), SDL_free);
     if (!path) Fail("There is no folder to save in");
     return path.get();
+}
+
+std::chrono::steady_clock::time_point Window::ProcessStart() {
+    const auto now = std::chrono::steady_clock::now();
+    // The 22nd field of the process's status is its start, in clock ticks since the system booted. The second, its
+    // name, is in brackets and may hold blanks.
+    std::stringstream status;
+    status << std::ifstream("/proc/self/stat").rdbuf();
+    const std::string text = status.str();
+    const size_t name = text.rfind(')');
+    std::istringstream fields(name == std::string::npos ? "" : text.substr(name + 1));
+    std::string field;
+    for (int i = 3; i < 22 && fields >> field;) ++i;
+    unsigned long long ticks = 0;
+    timespec boot{};
+    if (!(fields >> ticks) || clock_gettime(CLOCK_BOOTTIME, &boot) != 0) return now;
+    const double seconds = static_cast<double>(boot.tv_sec) + static_cast<double>(boot.tv_nsec) * 1e-9 -
+                           static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return now - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                     std::chrono::duration<double>(std::max(seconds, 0.0)));
 }
 
 RunFigures Window::Run(Engine& engine, bool reportRate) {

@@ -38,6 +38,8 @@ public:
 
     /// The user's folder for this game's files.
     static std::string DataFolder(const std::string& name);
+    /// When the system started this process, before its libraries were loaded, to a hundredth of a second or so.
+    static std::chrono::steady_clock::time_point ProcessStart();
 
 private:
     Window(const std::string& title, Vec2 size, unsigned flags);

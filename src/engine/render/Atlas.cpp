@@ -48,6 +48,21 @@ Bounds Shown(const Pixels& pixels, Vec2 used) {
     return {{from.x, 1 - to.y}, {to.x, 1 - from.y}};
 }
 
+/// How far along the sides of the picture its corners can be cut off at 45 degrees and lose only clear pixels, with a
+/// pixel to spare for filtering, in texture coordinates.
+Vec2 ClearCorners(const Pixels& pixels, Vec2 used) {
+    int cut = pixels.width + pixels.height;
+    for (int y = 0; y < pixels.height && cut > 0; ++y) {
+        const uint8_t* row = &pixels.rgba[size_t{4} * pixels.width * y];
+        const int fromTop = std::min(y, pixels.height - 1 - y);
+        for (int x = 0; x < pixels.width; ++x) {
+            if (row[4 * x + 3] != 0) cut = std::min(cut, fromTop + std::min(x, pixels.width - 1 - x));
+        }
+    }
+    const int spared = std::min(cut - 2, std::min(pixels.width, pixels.height) / 2);
+    return spared > 0 ? Vec2(float(spared)) / (Vec2(pixels.width, pixels.height) * used) : Vec2(0);
+}
+
 }  // namespace
 
 struct Atlas::Page {
@@ -110,7 +125,8 @@ SpriteData::Placement Atlas::Add(const Pixels& pixels, Vec2 used) {
     return {.texture = page->texture.get(),
             .area = {corner / pageSize, (corner + Vec2(pixels.width, pixels.height) * used) / pageSize},
             .opaque = !shared && opaque(),
-            .shown = shared ? Bounds{Vec2(0), Vec2(1)} : Shown(pixels, used)};
+            .shown = shared ? Bounds{Vec2(0), Vec2(1)} : Shown(pixels, used),
+            .clearCorners = shared ? ClearCorners(pixels, used) : Vec2(0)};
 }
 
 }  // namespace q7

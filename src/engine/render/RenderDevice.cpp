@@ -48,13 +48,31 @@ Uint8 Byte(float value) {
     return static_cast<Uint8>(std::lrint(Clamp01(value) * 255));
 }
 
+/// The corner at these texture coordinates, interpolated across a rectangle of a sprite from its corner 0.
+Corner CornerAt(const std::array<Corner, 4>& whole, Vec2 uv) {
+    const Vec2 a = whole[0].uv;
+    const Vec2 b = whole[2].uv;
+    const Vec2 s = (uv - a) / (b - a);
+    const auto mix = [&](auto field) {
+        return Lerp(Lerp(whole[0].*field, whole[1].*field, s.x), Lerp(whole[3].*field, whole[2].*field, s.x), s.y);
+    };
+    return Corner{mix(&Corner::position), uv, mix(&Corner::color)};
+}
+
+/// Whether the texture coordinates are those of a rectangle of the sprite, as Painter::Rect gives them.
+bool IsUvRect(const std::array<Corner, 4>& corners) {
+    const Vec2 a = corners[0].uv;
+    const Vec2 b = corners[2].uv;
+    return corners[1].uv == Vec2(b.x, a.y) && corners[3].uv == Vec2(a.x, b.y) && a.x != b.x && a.y != b.y;
+}
+
 /// Shrinks a rectangle of a sprite, as Painter::Rect gives it, to the part of the sprite that shows anything. Large art
 /// often has wide clear margins, and a software renderer pays for every pixel of them. Other quads stay whole. False if
 /// nothing shows.
 bool ClipToShown(std::array<Corner, 4>& corners, const Bounds& shown) {
+    if (!IsUvRect(corners)) return true;
     const Vec2 a = corners[0].uv;
     const Vec2 b = corners[2].uv;
-    if (corners[1].uv != Vec2(b.x, a.y) || corners[3].uv != Vec2(a.x, b.y) || a.x == b.x || a.y == b.y) return true;
     const Vec2 low = glm::min(a, b);
     const Vec2 high = glm::max(a, b);
     const Vec2 from = glm::max(low, shown.min);
@@ -63,18 +81,57 @@ bool ClipToShown(std::array<Corner, 4>& corners, const Bounds& shown) {
     if (from == low && to == high) return true;
 
     const std::array<Corner, 4> whole = corners;
-    // The corner at these texture coordinates, interpolated across the rectangle from corner 0.
-    const auto at = [&](Vec2 uv) {
-        const Vec2 s = (uv - a) / (b - a);
-        const auto mix = [&](auto field) {
-            return Lerp(Lerp(whole[0].*field, whole[1].*field, s.x), Lerp(whole[3].*field, whole[2].*field, s.x), s.y);
-        };
-        return Corner{mix(&Corner::position), uv, mix(&Corner::color)};
-    };
+    const auto at = [&](Vec2 uv) { return CornerAt(whole, uv); };
     const Vec2 first(a.x < b.x ? from.x : to.x, a.y < b.y ? from.y : to.y);
     const Vec2 last(a.x < b.x ? to.x : from.x, a.y < b.y ? to.y : from.y);
     corners = {{at(first), at({last.x, first.y}), at(last), at({first.x, last.y})}};
     return true;
+}
+
+/// Whether a quad shows its texels one to a pixel, turned only by quarter turns or mirrored. There nearest filtering
+/// draws what linear filtering would, at much less cost to a software renderer: the backdrops, and most art in a
+/// window of the canvas's size or half of it.
+bool IsOneToOne(const std::array<SDL_Vertex, 4>& quad, Vec2 textureSize) {
+    constexpr float kSlack = 1e-3f;
+    const auto point = [](const SDL_Vertex& v) { return Vec2(v.position.x, v.position.y); };
+    const auto texel = [&](const SDL_Vertex& v) { return Vec2(v.tex_coord.x, v.tex_coord.y) * textureSize; };
+    const Vec2 across = texel(quad[1]) - texel(quad[0]);
+    const Vec2 up = texel(quad[3]) - texel(quad[0]);
+    // Only a rectangle of texels, as Painter::Rect gives, on a parallelogram of pixels.
+    const Vec2 skew = point(quad[2]) - point(quad[1]) - point(quad[3]) + point(quad[0]);
+    if (across.y != 0 || up.x != 0 || across.x == 0 || up.y == 0 || glm::length(skew) > 0.5f) return false;
+    const auto unitAlongAxis = [&](Vec2 step) {
+        const Vec2 size = glm::abs(step);
+        return std::abs(std::max(size.x, size.y) - 1) < kSlack && std::min(size.x, size.y) < kSlack;
+    };
+    return unitAlongAxis((point(quad[1]) - point(quad[0])) / across.x) &&
+           unitAlongAxis((point(quad[3]) - point(quad[0])) / up.y);
+}
+
+/// In texels.
+Vec2 SizeOf(SDL_Texture* texture) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    return {width, height};
+}
+
+/// About the pixels that a quad covers.
+float PixelsOf(const std::array<SDL_Vertex, 4>& quad) {
+    const auto step = [&](int to) {
+        return glm::abs(Vec2(quad[to].position.x - quad[0].position.x, quad[to].position.y - quad[0].position.y));
+    };
+    return std::max(step(1).x, step(1).y) * std::max(step(3).x, step(3).y);
+}
+
+/// The filtering of a texture is no part of a queued batch, so the batches queued with the old one are drawn first.
+void SetNearest(SDL_Renderer* renderer, SDL_Texture* texture, bool nearest) {
+    const SDL_ScaleMode wanted = nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(texture, &mode);
+    if (mode == wanted) return;
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(texture, wanted);
 }
 
 }  // namespace
@@ -164,11 +221,33 @@ void RenderDevice::AddQuad(const SpriteData::Placement& placement, std::array<Co
     if (!ClipToShown(corners, placement.shown)) return;
     const bool opaque =
         placement.opaque && std::ranges::all_of(corners, [](const Corner& c) { return Byte(c.color.a) == 255; });
-    if (placement.texture != m_Texture || opaque != m_Opaque) {
-        Flush();
-        m_Texture = placement.texture;
-        m_Opaque = opaque;
+    const Vec2 cut = placement.clearCorners;
+    if (cut == Vec2(0) || !IsUvRect(corners) || glm::abs(corners[2].uv - corners[0].uv) != Vec2(1)) {
+        Queue(placement, corners, opaque);
+        return;
     }
+    // A round picture, such as a cloud or a glow, is drawn as an octagon, which leaves out a sixth of the square's
+    // pixels: a middle band and two trapezoids. Filtering costs the most, so a quad drawn without it stays whole.
+    const std::array<SDL_Vertex, 4> whole = Vertices(placement, corners);
+    constexpr float kLeastPixels = 4000;
+    if (PixelsOf(whole) < kLeastPixels || IsOneToOne(whole, SizeOf(placement.texture))) {
+        Queue(placement, corners, opaque);
+        return;
+    }
+    const Vec2 low = glm::min(corners[0].uv, corners[2].uv);
+    const Vec2 high = glm::max(corners[0].uv, corners[2].uv);
+    const auto at = [&](float u, float v) {
+        return CornerAt(corners, {Lerp(low.x, high.x, u), Lerp(low.y, high.y, v)});
+    };
+    const float cx = cut.x;
+    const float cy = cut.y;
+    Queue(placement, {at(0, cy), at(1, cy), at(1, 1 - cy), at(0, 1 - cy)}, opaque);
+    Queue(placement, {at(cx, 0), at(1 - cx, 0), at(1, cy), at(0, cy)}, opaque);
+    Queue(placement, {at(0, 1 - cy), at(1, 1 - cy), at(1 - cx, 1), at(cx, 1)}, opaque);
+}
+
+std::array<SDL_Vertex, 4> RenderDevice::Vertices(const SpriteData::Placement& placement,
+                                                 const std::array<Corner, 4>& corners) const {
     std::array<SDL_Vertex, 4> vertices{};
     for (size_t i = 0; i < corners.size(); ++i) {
         const auto& [position, uv, color] = corners[i];
@@ -176,16 +255,52 @@ void RenderDevice::AddQuad(const SpriteData::Placement& placement, std::array<Co
         const Vec2 texel = placement.area.min + placement.area.Size() * Vec2(Clamp01(uv.x), 1 - Clamp01(uv.y));
         vertices[i] = {{at.x, at.y}, {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}, {texel.x, texel.y}};
     }
+    return vertices;
+}
+
+void RenderDevice::Queue(const SpriteData::Placement& placement, const std::array<Corner, 4>& corners, bool opaque) {
+    const std::array<SDL_Vertex, 4> vertices = Vertices(placement, corners);
+    if (placement.texture != m_Texture) {
+        Flush();
+        m_Texture = placement.texture;
+        m_TextureSize = SizeOf(m_Texture);
+    }
+    if (opaque != m_Opaque) {
+        Flush();
+        m_Opaque = opaque;
+    }
+    m_Quads.push_back({IsOneToOne(vertices, m_TextureSize), PixelsOf(vertices)});
     for (const int index : {0, 1, 2, 0, 2, 3}) m_Vertices.push_back(vertices[index]);
 }
 
 void RenderDevice::Flush() {
     if (m_Vertices.empty()) return;
+    // A run of quads drawn one texel to a pixel is drawn without filtering. A short run stays in the batch around it,
+    // as a draw call of its own would cost more than it saves.
+    constexpr float kLeastUnfilteredPixels = 16'000;
+    std::vector<std::pair<size_t, bool>>& runs = m_Runs;
+    runs.clear();
+    for (size_t first = 0; first < m_Quads.size();) {
+        size_t end = first;
+        float pixels = 0;
+        for (; end < m_Quads.size() && m_Quads[end].oneToOne == m_Quads[first].oneToOne; ++end)
+            pixels += m_Quads[end].pixels;
+        const bool nearest = m_Quads[first].oneToOne && pixels >= kLeastUnfilteredPixels;
+        if (runs.empty() || runs.back().second != nearest) runs.emplace_back(first, nearest);
+        first = end;
+    }
     if (m_Opaque) Atlas::SetBlending(m_Texture, false);
-    SDL_RenderGeometry(m_Renderer.get(), m_Texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()), nullptr, 0);
+    for (size_t run = 0; run < runs.size(); ++run) {
+        const auto [first, nearest] = runs[run];
+        const size_t end = run + 1 < runs.size() ? runs[run + 1].first : m_Quads.size();
+        SetNearest(m_Renderer.get(), m_Texture, nearest);
+        SDL_RenderGeometry(m_Renderer.get(), m_Texture, &m_Vertices[first * 6], static_cast<int>((end - first) * 6),
+                           nullptr, 0);
+        ++m_DrawCalls;
+    }
     if (m_Opaque) Atlas::SetBlending(m_Texture, true);
     m_Vertices.clear();
-    ++m_DrawCalls;
+    m_Quads.clear();
 }
 
 void RenderDevice::SetClip(const std::optional<Bounds>& clip) {

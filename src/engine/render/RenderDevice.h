@@ -53,6 +53,9 @@ private:
     void EmptyAtlas();
     Prepared Prepare(const SpriteData& sprite);
     void SetClip(const std::optional<Bounds>& clip);
+    std::array<SDL_Vertex, 4> Vertices(const SpriteData::Placement& placement,
+                                       const std::array<Corner, 4>& corners) const;
+    void Queue(const SpriteData::Placement& placement, const std::array<Corner, 4>& corners, bool opaque);
     void Flush();
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> m_Renderer;
@@ -70,9 +73,21 @@ private:
     Affine m_WorldToOutput;
     Bounds m_Clip;
     SDL_Texture* m_Texture = nullptr;
+    /// In texels.
+    Vec2 m_TextureSize{1};
     /// The batch covers what lies below it, and is drawn without blending.
     bool m_Opaque = false;
+    struct Quad {
+        /// Shows its texels one to a pixel, so that it may be drawn without filtering.
+        bool oneToOne = false;
+        /// The pixels of its bounds.
+        float pixels = 0;
+    };
     std::vector<SDL_Vertex> m_Vertices;
+    /// Six vertices each.
+    std::vector<Quad> m_Quads;
+    /// The first quad of each run drawn alike, and whether it is drawn without filtering.
+    std::vector<std::pair<size_t, bool>> m_Runs;
     int m_DrawCalls = 0;
     int m_FilesRead = 0;
 };

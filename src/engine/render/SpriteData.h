@@ -32,6 +32,9 @@ struct SpriteData {
         /// Outside this part of the sprite's texture coordinates (y up) every pixel is clear, so nothing is drawn
         /// there.
         Bounds shown{Vec2(0), Vec2(1)};
+        /// Of texture coordinates: the corners of the sprite, cut off at 45 degrees this far along its sides, are
+        /// clear.
+        Vec2 clearCorners{0};
     };
 
     std::string name;

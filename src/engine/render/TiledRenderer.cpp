@@ -36,6 +36,7 @@ void TiledRenderer::Draw(Painter& painter, const Affine& world) {
         for (int column = first.x; column <= last.x; ++column) {
             const Vec2 corner = origin + Vec2(column, row) * tile;
             const Bounds shown{glm::max(corner, -half), glm::min(origin + Vec2(column + 1, row + 1) * tile, half)};
+            if (shown.min.x >= shown.max.x || shown.min.y >= shown.max.y) continue;
             const Bounds uv{(shown.min - corner) / tile, (shown.max - corner) / tile};
             painter.Rect(texture, space, shown, tint, BlendOf(additive), uv);
         }
