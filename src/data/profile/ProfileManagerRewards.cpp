@@ -57,7 +57,7 @@ int ProfileManager::ConsumeGem(int amount, CONSUME_CHANNEL channel, bool isUpdat
 void ProfileManager::ProcessItemPack(const ItemPackage& package, PACK_SOURCE source, bool isUpdate, int bonusPercent) {
     PlayerProfile& profile = *m_LocalProfile;
     const int base = package.GetAmount();
-    const int amount = base + bonusPercent * base / 100;
+    const int amount = WithBonus(base, bonusPercent);
     const CURRENCY_CHANNEL channel = GameData::GetCurrencyChannelFromPackageSource(source);
     using enum PreBoosterType;
     switch (package.item) {
