@@ -179,6 +179,23 @@ TEST_F(EditedSave, RefillValuesInTheSettingsAreHeld) {
     }
 }
 
+TEST_F(EditedSave, PieceOffersInTheSettingsAreHeld) {
+    for (const char* value : {"2147483647", "-1", "-2147483648"}) {
+        auto files = good;
+        std::string& settings = files[std::string(FileSettingsStore::kPath)];
+        ordered_json stored = ordered_json::parse(settings);
+        ordered_json offer = ordered_json::parse(stored["key_main_selling"].get<std::string>());
+        offer["amount"] = offer["price"] = ordered_json::parse(value);
+        stored["key_main_selling"] = offer.dump();
+        settings = stored.dump();
+        SCOPED_TRACE(value);
+        StartWith(files);
+        const DevicePiecePackage& held = ProfileManager::Instance()->GetSellingDevicePiecePack().at(0);
+        EXPECT_THAT(held.amount, testing::AllOf(testing::Ge(0), testing::Le(1'000'000'000)));
+        EXPECT_THAT(held.price, testing::AllOf(testing::Ge(0), testing::Le(1'000'000'000)));
+    }
+}
+
 TEST_F(EditedSave, AFinishedCampaignOpensEveryLevelOfTheMap) {
     for (const int passed : {50, INT_MAX}) {
         ordered_json edited = ordered_json::parse(good[kSave]);
