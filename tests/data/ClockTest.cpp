@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <nlohmann/json.hpp>
+
 #include "data/catalogue/GameData.h"
 #include "data/profile/ProfileManager.h"
 #include "support/EventLog.h"
@@ -30,6 +33,14 @@ protected:
         fakes.clock->Advance(seconds);
         ProfileManager::Instance()->InitProfile();
     }
+
+    /// Loads the present profile with the lives' unit in the document changed.
+    void ReloadWithLives(const char* changes) {
+        auto document = nlohmann::ordered_json::parse(Profile().ToJsonString());
+        document["m_LifeRefill"].update(nlohmann::ordered_json::parse(changes));
+        fakes.files->files["/pi4.txt"] = document.dump();
+        ProfileManager::Instance()->InitProfile();
+    }
 };
 
 TEST_F(ClockTest, LivesRefillWhileClosedAndWhileRunning) {
@@ -48,6 +59,54 @@ TEST_F(ClockTest, LivesRefillWhileClosedAndWhileRunning) {
     Profile().ConsumeLife(99);
     Pass(19 * kMinute);
     EXPECT_EQ(Profile().GetCurrentLife(), 0) << "time spent full does not count";
+}
+
+TEST_F(ClockTest, AJumpOfTheClockRefillsInOneStep) {
+    Profile().ConsumeLife(10);
+    EventLog events({"UpdateLife"});
+    Pass(3 * kHour + 5 * kMinute);
+    EXPECT_EQ(Profile().GetCurrentLife(), 9);
+    EXPECT_EQ(Profile().GetTimeToNextAdd(), "15:00");
+    EXPECT_EQ(events.heard.size(), 1u);
+}
+
+TEST_F(ClockTest, EditedRefillUnitsAreHeldToSoundValues) {
+    SettingsStore& settings = Platform::Settings();
+    settings.SetInt("LifeTime", 0);
+    settings.SetString("LastTimeAddLifeTime", Platform::Now().AddDays(-365).ToText());
+    ReloadWithLives(R"({"m_MaxVlue": 2147483647, "m_TimeForRefill": 0})");
+    EXPECT_EQ(Profile().GetMaxLife(), 20);
+    EXPECT_EQ(Profile().GetCurrentLife(), 20);
+
+    // A clock from the future counts from now.
+    settings.SetInt("LifeTime", 5);
+    settings.SetString("LastTimeAddLifeTime", Platform::Now().AddDays(2).ToText());
+    ReloadWithLives(R"({"m_MaxVlue": 10, "m_TimeForRefill": 1200})");
+    Pass(20 * kMinute);
+    EXPECT_EQ(Profile().GetCurrentLife(), 6);
+
+    // The names of the unit's settings are its own.
+    ReloadWithLives(R"({"m_KeyValue": "SuperFetch", "m_KeyTime": "PlayerName"})");
+    const std::string copy = settings.GetString("SuperFetch");
+    Profile().ConsumeLife(1);
+    EXPECT_EQ(settings.GetString("SuperFetch"), copy);
+    EXPECT_EQ(settings.GetString("PlayerName"), "");
+    EXPECT_EQ(settings.GetInt("LifeTime"), 5);
+    Profile().SaveDataToLocal(false);
+    EXPECT_THAT(fakes.files->files["/pi4.txt"],
+                testing::HasSubstr(R"("m_KeyValue":"LifeTime","m_KeyTime":"LastTimeAddLifeTime"})"));
+}
+
+TEST_F(ClockTest, TimeTextsOfOtherKindsAreEmpty) {
+    using enum TimeRefillUnit::TimeFormat;
+    TimeRefillUnit unit(1200, 10, 10, "LifeTime");
+    unit.Consume(1);
+    unit.Update();
+    EXPECT_EQ(unit.GetTimeToNextAdd(MinutesSeconds, "Full"), "20:00");
+    EXPECT_EQ(unit.GetTimeToNextAdd(HoursMinutesSeconds, "Full"), "00:20:00");
+    for (const int other : {0, 1, 4}) {
+        EXPECT_EQ(unit.GetTimeToNextAdd(static_cast<TimeRefillUnit::TimeFormat>(other), "Full"), "") << other;
+    }
 }
 
 TEST_F(ClockTest, ClockSetBackGivesNothingAndTakesNothing) {

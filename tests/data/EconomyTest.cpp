@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "combat/ship/Fighter.h"
 #include "core/flow/GameManager.h"
 #include "data/catalogue/GameData.h"
 #include "data/profile/ProfileManager.h"
+#include "progression/quests/BaseQuest.h"
 #include "services/ads/AdsAll.h"
 #include "support/EventLog.h"
 #include "support/GameTest.h"
@@ -40,6 +43,52 @@ TEST_F(EconomyTest, GrantsApplyTheBonusExceptToStars) {
 
     EXPECT_EQ(Profile().ConsumeDiamond(11), 10);
     EXPECT_EQ(Profile().AddGold(INT_MAX), INT_MAX);
+}
+
+TEST_F(EconomyTest, CountersStopAtTheLimitOfAnInt) {
+    PlayerProfile& p = Profile();
+    p.AddMainShipPiece(1, 1);
+    const std::pair<int*, std::function<void()>> counters[] = {
+        {&p.m_TotalStorageNormalBox, [&] { p.AddStorageNormalBox(5); }},
+        {&p.m_TotalStorageEpicBox, [&] { p.AddStorageEpicBox(5); }},
+        {&p.m_RemainingSpinTime, [&] { p.AddRemainingSpinTime(5); }},
+        {&p.m_ReselectFreeTime, [&] { p.AddFreeReselectTime(5); }},
+        {&p.m_PreBoosters[0], [&] { p.AddPreBooster(PreBoosterType::B_BOOSTER, 5); }},
+        {&p.m_SuperPreBooster[0], [&] { p.AddSuperPrebooster(SuperPreBoosterType::SUPER_SHIELD, 5); }},
+        {&p.m_OffsetStar, [&] { p.AddOffsetStar(5); }},
+        {&p.m_TotalDestroyedEnemy, [&] { p.IncreaseDestroyedEnemy(5); }},
+        {&p.m_TotalKilledBoss, [&] { p.IncreaseKilledBoss(5); }},
+        {&p.m_TotalDestroyedEnemyEndlessMode, [&] { p.AddEndlessEnemyDestroyed(5); }},
+        {&p.m_TotalPlayedGame, [&] { p.IncreasePlayedGame(); }},
+        {&p.m_TotalWonPvPGame, [&] { p.IncreaseWonPvPGame(); }},
+        {&p.m_VipPoint, [&] { p.AddVipPoint(5); }},
+        {&p.m_pvp_point, [&] { p.SavePvPInformation(5, true); }},
+        {&p.m_EndlessLevel, [&] { p.ClaimEndlessMissionReward(); }},
+        {&p.m_TotalDefaultGame, [&] { p.AddPremiumSelectGame(5); }},
+        {&p.m_Achievements[0], [&] { p.LevelUpAchievement(1); }},
+        {&p.GetMachinePartById(1, PartType::MAIN)->piece, [&] { p.AddMainShipPiece(1, 5); }},
+        {&p.m_MainQuestLevel,
+         [&] {
+             p.m_MainQuestExperience = 9;
+             p.OnClaimMainQuest();
+         }},
+    };
+    for (size_t i = 0; i < std::size(counters); ++i) {
+        *counters[i].first = INT_MAX;
+        counters[i].second();
+        EXPECT_EQ(*counters[i].first, INT_MAX) << "counter " << i;
+    }
+    EXPECT_EQ(p.GetTotalStar(), INT_MAX);
+
+    BaseQuest quest;
+    quest.targetNumber = INT_MAX;
+    quest.collected = INT_MAX - 1;
+    quest.Quest::OnCollect(5);
+    EXPECT_EQ(quest.collected, INT_MAX);
+
+    const int gold = p.GetGold();
+    Profiles().ProcessItemPack({Item::GOLD, 1'000'000'000}, PACK_SOURCE::BOX, true, 150);
+    EXPECT_EQ(p.GetGold(), INT_MAX) << gold;
 }
 
 TEST_F(EconomyTest, EveryProductOnSaleCanBeBoughtAndIsSaved) {

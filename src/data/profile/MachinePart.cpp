@@ -17,7 +17,7 @@ void MachinePart::Init() {
 }
 
 void MachinePart::LevelUp(int levels) {
-    level = std::max(1, std::min(level + levels, maxLevel));
+    level = std::max(1, std::min(SaturatingAdd(level, levels), maxLevel));
 }
 
 bool MachinePart::IsGoodToRankUp() const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/ActorKinds.h"
+#include "data/profile/Bounds.h"
 
 namespace q7 {
 
@@ -16,7 +17,7 @@ public:
     void Init();
     void LevelUp(int levels);
     void LevelDown(int levels) { LevelUp(-levels); }
-    void AddPiece(int pieces) { piece += pieces; }
+    void AddPiece(int pieces) { piece = SaturatingAdd(piece, pieces); }
     bool IsGoodToRankUp() const;
     /// Takes as many of the needed pieces as there are: a rank can also be bought with gems.
     void RankUp();

@@ -58,6 +58,7 @@ void PlayerProfile::CreateNewPlayer() {
 }
 
 void PlayerProfile::LoadLocalProfile() {
+    BoundLoadedNumbers();
     for (TimeRefillUnit* unit : RefillUnits()) unit->Load();
     m_FacebookName = Platform::Settings().GetString("PlayerName");
     if (m_MainQuestLevel == 0) m_MainQuestLevel = m_IndexLevelPass;

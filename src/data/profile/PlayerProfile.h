@@ -11,6 +11,7 @@
 #include "data/ActorKinds.h"
 #include "data/Economy.h"
 #include "data/GameModes.h"
+#include "data/profile/Bounds.h"
 #include "data/profile/LevelStars.h"
 #include "data/profile/MachinePart.h"
 #include "data/profile/Perks.h"
@@ -31,6 +32,7 @@ class PlayerProfile {
 public:
     static constexpr const char* PLAYER_INFO_PATH = "PI";
     static constexpr int LevelMax = 50;
+    static constexpr int kDailyGiftDays = 28;
     /// The setting that holds a copy of the document, and the one that is 1 while that copy is newer than the file.
     static constexpr const char* kCopyKey = "SuperFetch";
     static constexpr const char* kCopyIsNewerKey = "SuperFetchIsNewer";
@@ -82,21 +84,21 @@ public:
     bool IsEnoughGold(int amount) const { return m_Gold >= amount; }
     bool IsEnoughDiamond(int amount) const { return m_Diamond >= amount; }
     void ResetGoldEarn() { m_InStageGoldEarn = 0; }
-    void AddGoldEarn(int amount) { m_InStageGoldEarn += amount; }
+    void AddGoldEarn(int amount) { m_InStageGoldEarn = SaturatingAdd(m_InStageGoldEarn, amount); }
     int GetInStageGoldEarn() const { return m_InStageGoldEarn; }
     int GetTotalBoughtGem() const { return m_TotalBoughtGem; }
-    void AddStorageNormalBox(int boxes) { m_TotalStorageNormalBox += boxes; }
+    void AddStorageNormalBox(int boxes) { m_TotalStorageNormalBox = SaturatingAdd(m_TotalStorageNormalBox, boxes); }
     void ConsumeStorageNormalBox(int boxes) { m_TotalStorageNormalBox -= boxes; }
     int GetTotalStorageNormalBox() const { return m_TotalStorageNormalBox; }
-    void AddStorageEpicBox(int boxes) { m_TotalStorageEpicBox += boxes; }
+    void AddStorageEpicBox(int boxes) { m_TotalStorageEpicBox = SaturatingAdd(m_TotalStorageEpicBox, boxes); }
     void ConsumeStorageEpicBox(int boxes) { m_TotalStorageEpicBox -= boxes; }
     int GetTotalStorageEpicBox() const { return m_TotalStorageEpicBox; }
-    void AddRemainingSpinTime(int tickets) { m_RemainingSpinTime += tickets; }
+    void AddRemainingSpinTime(int tickets) { m_RemainingSpinTime = SaturatingAdd(m_RemainingSpinTime, tickets); }
     void ConsumeRemainingSpin(int tickets);
     int GetRemainingSpinTime() const { return m_RemainingSpinTime; }
     bool HasFreeReselectTime() const { return m_ReselectFreeTime > 0; }
     void ConsumeFreeReselectTime() { --m_ReselectFreeTime; }
-    void AddFreeReselectTime(int times) { m_ReselectFreeTime += times; }
+    void AddFreeReselectTime(int times) { m_ReselectFreeTime = SaturatingAdd(m_ReselectFreeTime, times); }
     int GetFreeReselectTime() const { return m_ReselectFreeTime; }
     bool HasPermanentReselect() const { return m_PermanentReselect == 1; }
     bool HasFreeReviveTime() const { return m_ReviveFreeTime > 0; }
@@ -230,7 +232,7 @@ public:
     /// `mission` is 0 for passing, 1 for destroying all, 2 for staying undamaged.
     void SetStar(int mission, bool completed, int level, GameMode mode);
     int UpdateTotalStar();
-    int GetTotalStar() const { return m_TotalStar + m_OffsetStar; }
+    int GetTotalStar() const { return SaturatingAdd(m_TotalStar, m_OffsetStar); }
     bool IsEnoughStar(int stars) const { return GetTotalStar() >= stars; }
     int AddOffsetStar(int stars);
     void AddStarAllLevel(int stars);
@@ -260,20 +262,22 @@ public:
     // Counters
     void IncreaseDestroyedEnemy(int kills);
     void IncreaseKilledBoss(int kills);
-    void AddEndlessEnemyDestroyed(int kills) { m_TotalDestroyedEnemyEndlessMode += kills; }
+    void AddEndlessEnemyDestroyed(int kills) {
+        m_TotalDestroyedEnemyEndlessMode = SaturatingAdd(m_TotalDestroyedEnemyEndlessMode, kills);
+    }
     void ResetLastDestroyedEnemyAmount() { m_LastDestroyedEnemyAmount = 0; }
     int GetLastDestroyedEnemyEndlessMode() const { return m_LastDestroyedEnemyAmount; }
     int GetTotalDestroyedEnemy() const { return m_TotalDestroyedEnemy; }
     int GetTotalKilledBoss() const { return m_TotalKilledBoss; }
-    void IncreasePlayedGame() { ++m_TotalPlayedGame; }
+    void IncreasePlayedGame() { m_TotalPlayedGame = SaturatingAdd(m_TotalPlayedGame, 1); }
     int GetTotalPlayedGame() const { return m_TotalPlayedGame; }
-    void IncreaseWonPvPGame() { ++m_TotalWonPvPGame; }
+    void IncreaseWonPvPGame() { m_TotalWonPvPGame = SaturatingAdd(m_TotalWonPvPGame, 1); }
     int GetTotalWonPvPGame() const { return m_TotalWonPvPGame; }
-    void AddLoseStreak() { ++m_LoseStreak; }
+    void AddLoseStreak() { m_LoseStreak = SaturatingAdd(m_LoseStreak, 1); }
     void ClearLoseStreak() { m_LoseStreak = 0; }
     void SetLoseStreak(int defeats) { m_LoseStreak = defeats; }
     int GetLoseStreak() const { return m_LoseStreak; }
-    void AddSuggestSkipTime(int skips) { m_SuggestSkipTime += skips; }
+    void AddSuggestSkipTime(int skips) { m_SuggestSkipTime = SaturatingAdd(m_SuggestSkipTime, skips); }
     void ClearSuggestSkipTime() { m_SuggestSkipTime = 0; }
     void ConsumeSuggestSkipTime(int skips);
     int GetSuggestSkiptTime() const { return m_SuggestSkipTime; }
@@ -293,7 +297,7 @@ public:
     int GetCurrentEndlessProgress() const;
     /// The world, from 0, in which an endless run starts.
     int GetMinLevelOfEndlessMode() const;
-    void ClaimEndlessMissionReward() { ++m_EndlessLevel; }
+    void ClaimEndlessMissionReward() { m_EndlessLevel = SaturatingAdd(m_EndlessLevel, 1); }
     std::string GetCurrentEndlessMissionProgress(int kills) const;
 
     // Duel records
@@ -356,7 +360,7 @@ public:
     std::string GetRemainingTimePremiumSub1() const;
     void SetUpgradeDiscountPer(int percent) { m_UpgradeDiscountPer = percent; }
     int GetUpgradeDiscountPer() const { return m_UpgradeDiscountPer; }
-    void AddPremiumSelectGame(int games) { m_TotalDefaultGame += games; }
+    void AddPremiumSelectGame(int games) { m_TotalDefaultGame = SaturatingAdd(m_TotalDefaultGame, games); }
     void ConsumeDefaultSelectGame(int games) { m_TotalDefaultGame -= games; }
     int GetTotalPremiumSelectGame() const { return m_TotalDefaultGame; }
     bool IsGoodToUseDefaultShip() const { return m_TotalDefaultGame > 0; }
@@ -496,6 +500,7 @@ public:
 
 private:
     std::array<TimeRefillUnit*, 5> RefillUnits();
+    void BoundLoadedNumbers();
     std::deque<MachinePart>& PartsOf(PartType type);
     void SelectPart(int id, PartType type);
     void PadLists(int achievementLevel);

@@ -10,7 +10,6 @@
 namespace q7 {
 namespace {
 
-constexpr int kGiftDays = 28;
 constexpr const char* kPieceOfferTimeKey = "TimeSellPieceDevice";
 
 bool HasDayChanged(DateTime since, DateTime now) {
@@ -24,13 +23,13 @@ bool PlayerProfile::IsLoginInNewDay(DateTime now) const {
 }
 
 void PlayerProfile::OnClaimDailyGift(DateTime now) {
-    m_DailyGiftIndex = (m_DailyGiftIndex + 1) % kGiftDays;
+    m_DailyGiftIndex = (m_DailyGiftIndex + 1) % kDailyGiftDays;
     m_DailyGiftTime = now;
     m_IsSubscriptionGiftDue = true;
 }
 
 void PlayerProfile::IncreaseDailyGift() {
-    m_CurrentDailyGift = m_CurrentDailyGift % kGiftDays + 1;
+    m_CurrentDailyGift = m_CurrentDailyGift % kDailyGiftDays + 1;
 }
 
 void PlayerProfile::AcceptDailyQuest(const QuestList& quests) {

@@ -22,7 +22,7 @@ constexpr int kFallbackSaleID = 6;
 }  // namespace
 
 void PlayerProfile::AddVipPoint(int points) {
-    m_VipPoint += points;
+    m_VipPoint = SaturatingAdd(m_VipPoint, points);
     m_VipRank = Catalogue().GetVipRank(m_VipPoint);
     ExecuteVipPermanentBenefit();
     EventManager::TriggerEvent("UpdateQuest");

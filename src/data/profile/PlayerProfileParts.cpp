@@ -154,7 +154,7 @@ int PlayerProfile::GetHighestPartLevel(PartType type) const {
 
 int PlayerProfile::GetTotalUpgradedLevel(PartType type) const {
     int total = 0;
-    for (const MachinePart& part : GetAllMachinePart(type)) total += part.level;
+    for (const MachinePart& part : GetAllMachinePart(type)) total = SaturatingAdd(total, part.level);
     return total;
 }
 

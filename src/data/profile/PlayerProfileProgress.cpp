@@ -40,14 +40,14 @@ int PlayerProfile::UpdateTotalStar() {
 }
 
 int PlayerProfile::AddOffsetStar(int stars) {
-    m_OffsetStar += stars;
+    m_OffsetStar = SaturatingAdd(m_OffsetStar, stars);
     EventManager::TriggerEvent("UpdateStar");
     SaveDataToLocal();
     return m_TotalStar;
 }
 
 void PlayerProfile::AddStarAllLevel(int stars) {
-    m_TotalStar += stars;
+    m_TotalStar = SaturatingAdd(m_TotalStar, stars);
     SaveDataToLocal();
 }
 
@@ -94,8 +94,8 @@ GameMode PlayerProfile::GetSelectedGameModeByLevel(int level) const {
 }
 
 void PlayerProfile::IncreaseDestroyedEnemy(int kills) {
-    m_TotalDestroyedEnemy += kills;
-    m_LastDestroyedEnemyAmount += kills;
+    m_TotalDestroyedEnemy = SaturatingAdd(m_TotalDestroyedEnemy, kills);
+    m_LastDestroyedEnemyAmount = SaturatingAdd(m_LastDestroyedEnemyAmount, kills);
     const Ref<ProfileManager> manager = ProfileManager::Instance();
     if (m_SelectedPlayMode == PlayMode::PM_ENDLESS || m_SelectedPlayMode == PlayMode::PM_PVP) {
         m_EndlessHighestScores = std::max(m_EndlessHighestScores, m_LastDestroyedEnemyAmount);
@@ -107,7 +107,7 @@ void PlayerProfile::IncreaseDestroyedEnemy(int kills) {
 }
 
 void PlayerProfile::IncreaseKilledBoss(int kills) {
-    m_TotalKilledBoss += kills;
+    m_TotalKilledBoss = SaturatingAdd(m_TotalKilledBoss, kills);
     ProfileManager::Instance()->NotifiAchievement(MissionTargetID::DESTROY_BOSS);
     ProfileManager::Instance()->NotifOutsideQuestKillEnemy(EnemyType::BOSS, 1);
 }
@@ -121,7 +121,7 @@ int PlayerProfile::GetAchievementLevel(int id) const {
 }
 
 void PlayerProfile::LevelUpAchievement(int id) {
-    if (int* level = ElementAt(m_Achievements, id - 1, "achievement")) ++*level;
+    if (int* level = ElementAt(m_Achievements, id - 1, "achievement")) *level = SaturatingAdd(*level, 1);
 }
 
 void PlayerProfile::CompleteAchievement(int id) {
@@ -135,7 +135,7 @@ bool PlayerProfile::IsCompletedAchievement(int id) const {
 void PlayerProfile::OnClaimMainQuest() {
     if (++m_MainQuestExperience < kExperiencePerMainQuestLevel) return;
     m_MainQuestExperience = 0;
-    ++m_MainQuestLevel;
+    m_MainQuestLevel = SaturatingAdd(m_MainQuestLevel, 1);
 }
 
 void PlayerProfile::SetMainQuests(const QuestList& quests) {
@@ -164,7 +164,7 @@ std::string PlayerProfile::GetCurrentEndlessMissionProgress(int kills) const {
 }
 
 void PlayerProfile::SavePvPInformation(int points, bool won) {
-    m_pvp_point = std::max(0, m_pvp_point + points);
+    m_pvp_point = std::max(0, SaturatingAdd(m_pvp_point, points));
     (won ? m_pvp_win : m_pvp_lose) += 1;
     const float duels = m_pvp_win + m_pvp_lose;
     m_win_rate = duels > 0 ? m_pvp_win / duels * 100 : 0;

@@ -1,7 +1,5 @@
 // Gold, gems, tickets, bought packs and boosters.
 
-#include <limits>
-
 #include "core/flow/GameManager.h"
 #include "core/hooks/AnalyticsManager.h"
 #include "data/Lookup.h"
@@ -12,7 +10,7 @@ namespace q7 {
 namespace {
 
 int Credit(int& balance, int amount) {
-    if (amount > 0) balance = std::min(balance, std::numeric_limits<int>::max() - amount) + amount;
+    if (amount > 0) balance = SaturatingAdd(balance, amount);
     return balance;
 }
 
@@ -83,7 +81,7 @@ void PlayerProfile::ReadOldPurchases() {
 void PlayerProfile::AddPreBooster(PreBoosterType type, int amount) {
     int* owned = Slot(m_PreBoosters, type);
     if (!owned) return;
-    *owned += amount;
+    *owned = SaturatingAdd(*owned, amount);
     GameManager::Instance()->m_AnalyticsManager->LogBuyBooster(static_cast<int>(type));
 }
 
@@ -107,7 +105,7 @@ void PlayerProfile::UsePreBooster(PreBoosterType type, bool use) {
 
 void PlayerProfile::AddSuperPrebooster(SuperPreBoosterType type, int amount) {
     for (std::vector<int>* stock : {&m_SuperPreBooster, &m_TempSuperPreBooster}) {
-        if (int* count = Slot(*stock, type)) *count += amount;
+        if (int* count = Slot(*stock, type)) *count = SaturatingAdd(*count, amount);
     }
 }
 
@@ -115,7 +113,7 @@ void PlayerProfile::ActiveSuperBooster(SuperPreBoosterType type, int amount) {
     int* spare = Slot(m_TempSuperPreBooster, type);
     if (!spare || *spare < amount) return;
     *spare -= amount;
-    m_UsingSuperPreBooster[type] += amount;
+    m_UsingSuperPreBooster[type] = SaturatingAdd(m_UsingSuperPreBooster[type], amount);
 }
 
 void PlayerProfile::ClearActiveSuperBooster() {

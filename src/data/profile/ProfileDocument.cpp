@@ -32,6 +32,11 @@ struct DateOr {
     const char* none;
 };
 
+/// Written as it always was, and never read back.
+struct WrittenOnly {
+    const std::string& value;
+};
+
 template <class Visitor>
 void VisitKeys(TimeRefillUnit& r, Visitor& key) {
     key("m_TimeForRefill", r.m_TimeForRefill);
@@ -40,8 +45,9 @@ void VisitKeys(TimeRefillUnit& r, Visitor& key) {
     key("m_DefaultValue", r.m_DefaultValue);
     key("m_LastTimeChange", r.m_LastTimeChange);
     key("m_TimeToNextAdd", r.m_TimeToNextAdd);
-    key("m_KeyValue", r.m_KeyValue);
-    key("m_KeyTime", r.m_KeyTime);
+    // The names of the unit's settings are its own: read back, an edited file could make it overwrite any setting.
+    key("m_KeyValue", WrittenOnly{r.m_KeyValue});
+    key("m_KeyTime", WrittenOnly{r.m_KeyTime});
 }
 
 template <class Visitor>
@@ -241,6 +247,7 @@ private:
     static Document Write(AsText<Number>& number) {
         return fmt::format("{}", number.value);
     }
+    static Document Write(WrittenOnly& text) { return text.value; }
     static Document Write(DateTime& date) { return date.ToText(); }
     static Document Write(DateOr& date) { return date.value ? date.value->ToText() : date.none; }
     static Document Write(LevelStars& stars) { return stars.ToText(); }
@@ -305,6 +312,7 @@ private:
     static void Read(const Document& node, AsText<Number>& number) {
         number.value = ParseOrZero<Number>(node.get<std::string>());
     }
+    static void Read(const Document& /*node*/, WrittenOnly& /*text*/) {}
     static void Read(const Document& node, DateTime& date) {
         const auto text = node.get<std::string>();
         date = text.empty() ? Platform::Now() : DateTime::Parse(text).value_or(date);

@@ -57,7 +57,7 @@ int ProfileManager::ConsumeGem(int amount, CONSUME_CHANNEL channel, bool isUpdat
 void ProfileManager::ProcessItemPack(const ItemPackage& package, PACK_SOURCE source, bool isUpdate, int bonusPercent) {
     PlayerProfile& profile = *m_LocalProfile;
     const int base = package.GetAmount();
-    const int amount = base + bonusPercent * base / 100;
+    const int amount = WithBonus(base, bonusPercent);
     const CURRENCY_CHANNEL channel = GameData::GetCurrencyChannelFromPackageSource(source);
     using enum PreBoosterType;
     switch (package.item) {
@@ -97,7 +97,12 @@ void ProfileManager::ProcessDeviceItemPack(int partID, int amount, Item pieceKin
 void ProfileManager::LoadDeviePieceToSell() {
     m_CurrentSellingDevicePiecePackage.clear();
     for (const PieceOfferSlot& slot : kPieceOfferSlots) {
-        const auto stored = DevicePiecePackage::FromJsonString(Platform::Settings().GetString(slot.key));
+        auto stored = DevicePiecePackage::FromJsonString(Platform::Settings().GetString(slot.key));
+        if (stored) {
+            // An edited offer must not pay the player for buying it.
+            stored->amount = std::clamp(stored->amount, 0, kMostOfACount);
+            stored->price = std::clamp(stored->price, 0, kMostOfACount);
+        }
         m_CurrentSellingDevicePiecePackage.push_back(stored ? *stored : (Catalogue().*slot.create)());
     }
     SaveDevicePiecePackage();

@@ -1,12 +1,21 @@
 #include "data/profile/TimeRefillUnit.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "core/framework/EventManager.h"
+#include "data/profile/Bounds.h"
 #include "engine/platform/Platform.h"
 
 namespace q7 {
+namespace {
+
+/// The most lives that a VIP rank gives; no unit holds more.
+constexpr int kMostCapacity = 20;
+constexpr int kLongestPeriod = DateTime::kSecondsPerDay;
+
+}  // namespace
 
 TimeRefillUnit::TimeRefillUnit(int period, int capacity, int defaultValue, const std::string& key)
     : m_TimeForRefill(period),
@@ -18,8 +27,15 @@ TimeRefillUnit::TimeRefillUnit(int period, int capacity, int defaultValue, const
       m_KeyTime("LastTimeAdd" + key) {}
 
 void TimeRefillUnit::Load() {
-    m_CurrentValue = Platform::Settings().GetInt(m_KeyValue, m_DefaultValue);
-    m_LastTimeChange = DateTime::Parse(Platform::Settings().GetString(m_KeyTime)).value_or(Platform::Now());
+    // The profile gives the capacity and the period, the settings the value and the clock; either may have been edited.
+    m_MaxVlue = std::clamp(m_MaxVlue, 1, kMostCapacity);
+    m_TimeForRefill = std::clamp(m_TimeForRefill, 1, kLongestPeriod);
+    m_DefaultValue = std::clamp(m_DefaultValue, 0, m_MaxVlue);
+    m_TimeToNextAdd = std::clamp(m_TimeToNextAdd, 0, m_TimeForRefill);
+    // A value above the capacity stays until it is spent, as it always has.
+    m_CurrentValue = std::clamp(Platform::Settings().GetInt(m_KeyValue, m_DefaultValue), 0, kMostOfACount);
+    const DateTime now = Platform::Now();
+    m_LastTimeChange = std::min(DateTime::Parse(Platform::Settings().GetString(m_KeyTime)).value_or(now), now);
     Refill(false);
 }
 
@@ -35,25 +51,30 @@ void TimeRefillUnit::Update() {
 }
 
 void TimeRefillUnit::Refill(bool announce) {
+    if (IsFull()) return;
     const int period = std::max(m_TimeForRefill, 1);
     const DateTime now = Platform::Now();
-    while (!IsFull()) {
-        const double remaining = period - now.SecondsSince(m_LastTimeChange);
-        if (remaining > 0) {
-            m_TimeToNextAdd = static_cast<int>(std::min<double>(remaining, std::numeric_limits<int>::max()));
-            return;
-        }
-        ++m_CurrentValue;
-        m_LastTimeChange = m_LastTimeChange.AddSeconds(period);
+    // Negative when the clock has been set back: that gives nothing.
+    const double due = std::floor(now.SecondsSince(m_LastTimeChange) / period);
+    const auto room = static_cast<double>(int64_t{m_MaxVlue} - m_CurrentValue);
+    const int gained = due > 0 ? static_cast<int>(std::min(due, room)) : 0;
+    if (gained > 0) {
+        m_CurrentValue += gained;
+        m_LastTimeChange = m_LastTimeChange.AddSeconds(static_cast<double>(gained) * period);
         if (announce) EventManager::TriggerEvent("UpdateLife");
         Save();
-        if (m_RefillCallback) m_RefillCallback();
+        if (m_RefillCallback) {
+            for (int unit = 0; unit < gained; ++unit) m_RefillCallback();
+        }
     }
+    if (IsFull()) return;
+    const double remaining = period - now.SecondsSince(m_LastTimeChange);
+    m_TimeToNextAdd = static_cast<int>(std::min<double>(remaining, std::numeric_limits<int>::max()));
 }
 
 bool TimeRefillUnit::Add(int amount) {
     if (IsFull()) return false;
-    m_CurrentValue = std::min(m_CurrentValue + amount, m_MaxVlue);
+    m_CurrentValue = std::min(SaturatingAdd(m_CurrentValue, amount), m_MaxVlue);
     EventManager::TriggerEvent("UpdateLife");
     Save();
     return true;
@@ -84,7 +105,10 @@ std::string TimeRefillUnit::GetTimeToNextAdd(TimeFormat format, const std::strin
     if (IsFull()) return whenFull;
     const int seconds = m_TimeToNextAdd;
     if (format == TimeFormat::MinutesSeconds) return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    if (format == TimeFormat::HoursMinutesSeconds) {
+        return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    }
+    return {};
 }
 
 }  // namespace q7

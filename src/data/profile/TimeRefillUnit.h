@@ -9,6 +9,7 @@ namespace q7 {
 
 /// A counter that gains one unit per period of real time, also while the game is closed: lives, free spins and boxes.
 /// It keeps its value and clock in two settings of its own, which win over the copy in the saved profile.
+/// The names of those settings are the unit's own: the ones written in the profile are never read back.
 class TimeRefillUnit {
 public:
     using RefillCallback = std::function<void()>;
@@ -16,7 +17,7 @@ public:
 
     TimeRefillUnit(int period, int capacity, int defaultValue, const std::string& key);
 
-    /// Restores the stored state and catches up, without events.
+    /// Holds what was read to sound values, restores the stored state and catches up, without events.
     void Load();
     void Save() const;
     void Update();
@@ -37,11 +38,12 @@ public:
     int m_DefaultValue;
     DateTime m_LastTimeChange;  ///< From when the next unit is counted.
     int m_TimeToNextAdd = 0;
-    std::string m_KeyValue;
-    std::string m_KeyTime;
+    const std::string m_KeyValue;
+    const std::string m_KeyTime;
 
 private:
     bool IsFull() const { return m_CurrentValue >= m_MaxVlue; }
+    /// Gains every unit that is due at once.
     void Refill(bool announce);
 
     RefillCallback m_RefillCallback;

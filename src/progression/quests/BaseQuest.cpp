@@ -3,6 +3,7 @@
 #include "core/framework/EventManager.h"
 #include "data/GameText.h"
 #include "data/Lookup.h"
+#include "data/profile/Bounds.h"
 #include "data/profile/PlayerProfile.h"
 #include "engine/base/Strings.h"
 
@@ -47,7 +48,7 @@ std::string BaseQuest::GetDescription() const {
 
 int BaseQuest::GetRewardAmount() const {
     const int amount = Quest::GetRewardAmount();
-    return bonusPercent > 0 ? amount + amount * bonusPercent / 100 : amount;
+    return bonusPercent > 0 ? WithBonus(amount, bonusPercent) : amount;
 }
 
 void BaseQuest::GenerateMainQuestByLevel(int mainQuestLevel) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "data/profile/Bounds.h"
+
 namespace q7 {
 
 void Quest::OnCollect(int amount) {
-    collected = std::max(0, std::min(collected + amount, targetNumber));
+    collected = std::max(0, std::min(SaturatingAdd(collected, amount), targetNumber));
 }
 
 std::string Quest::GetProgressString() const {
