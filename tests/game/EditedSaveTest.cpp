@@ -3,6 +3,7 @@
 #include <climits>
 #include <nlohmann/json.hpp>
 
+#include "data/catalogue/GameData.h"
 #include "data/profile/ProfileManager.h"
 #include "engine/platform/FileSettingsStore.h"
 #include "game/Endurance.h"
@@ -59,7 +60,7 @@ protected:
         profile.SetStar(0, true, 1, GameMode::NORMAL);
         profile.SetScoresByLevel(1, GameMode::NORMAL, 1234);
         profile.UnlockCard(1, 1);
-        profile.AddIAPBought(1);
+        profile.AddIAPBought(*Catalogue().GetIAPPackByID(1));
         profile.ClaimOnlineReward(1);
         profile.m_ClaimedVip.push_back(1);
         profile.SetDefaultParts(2, 2, 2);
