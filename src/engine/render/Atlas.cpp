@@ -10,10 +10,11 @@
 namespace q7 {
 namespace {
 
-constexpr int kPageSide = 2048;
-/// A picture with more pixels or a longer side gets a texture of its own.
+/// A page costs its whole size in memory however little of it is used, and a fight's art fills about a third of one.
+constexpr int kPageSide = 1024;
+/// A picture with more pixels or a longer side, with its frame, gets a texture of its own.
 constexpr int kMaxSharedArea = 640 * 640;
-constexpr int kMaxSharedSide = 1200;
+constexpr int kMaxSharedSide = kPageSide;
 
 /// The picture with its edge repeated once all round, so that filtering never reads a neighbour.
 std::vector<uint32_t> Framed(const Pixels& pixels) {

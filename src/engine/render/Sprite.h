@@ -37,7 +37,8 @@ public:
     Vec2 Pivot() const;
     /// The nine-slice borders: left, bottom, right, top. Zero for a plain sprite.
     Vec4 Borders() const;
-    /// Loads the pixels now. They stay until the scene changes.
+    /// Puts a large picture into the atlas now, so that the picture in which it first shows need not wait while it is
+    /// decoded. A small one waits until it is drawn.
     void Preload() const;
 
     SpriteData* Data() const { return m_Data.get(); }
