@@ -106,7 +106,15 @@ void RenderDevice::Measure() {
 }
 
 void RenderDevice::ReleaseTextures() {
+    const bool held = m_Atlas.TextureCount() > 0;
     EmptyAtlas();
+    if (!held) return;
+    // The driver frees a texture only once it has drawn without it. A pixel, which the next picture clears, lets the
+    // old scene's pages go before the new scene makes its own.
+    const SDL_Rect pixel{0, 0, 1, 1};
+    SDL_SetRenderDrawColor(m_Renderer.get(), 0, 0, 0, 255);
+    SDL_RenderFillRect(m_Renderer.get(), &pixel);
+    SDL_RenderFlush(m_Renderer.get());
 }
 
 void RenderDevice::EmptyAtlas() {
