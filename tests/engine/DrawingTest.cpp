@@ -147,8 +147,8 @@ TEST_F(Drawing, LargeArtLosesOnlyItsClearMargins) {
     }
 }
 
-/// Baked art is decoded when it is first drawn and then lives only in the atlas, whose shared pages are 1024 pixels
-/// square: once the atlas is emptied, the file is read again. A picture wider than a page still shows, from a texture
+/// Baked art is decoded when it is first drawn and then lives only in the atlas, whose shared pages are 1024 by 2048
+/// pixels: once the atlas is emptied, the file is read again. A picture wider than a page still shows, from a texture
 /// of its own.
 TEST_F(Drawing, BakedArtIsKeptOnlyInTheAtlas) {
     constexpr int kWiderThanAPage = 1100;
@@ -163,7 +163,7 @@ TEST_F(Drawing, BakedArtIsKeptOnlyInTheAtlas) {
     EXPECT_EQ(device.FilesRead(), before + 1) << "the ground is the only baked art";
     EXPECT_EQ(At(540, 160), 0x0000FFU);
     EXPECT_EQ(At(540, 300), 0xFF0000U);
-    EXPECT_EQ(TextureSize(under->sprite), Vec2(1024, 1024));
+    EXPECT_EQ(TextureSize(under->sprite), Vec2(1024, 2048));
     EXPECT_EQ(TextureSize(over->sprite), Vec2(kWiderThanAPage + 2, 42)) << "with its edge repeated all round";
     EXPECT_TRUE(under->sprite.Data()->pixels.rgba.empty());
 

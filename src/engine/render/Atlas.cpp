@@ -10,11 +10,12 @@
 namespace q7 {
 namespace {
 
-/// A page costs its whole size in memory however little of it is used, and a fight's art fills about a third of one.
-constexpr int kPageSide = 1024;
+/// A page costs its whole size in memory however little of it is used.
+constexpr int kPageWidth = 1024;
+constexpr int kPageHeight = 2048;
 /// A picture with more pixels or a longer side, with its frame, gets a texture of its own.
 constexpr int kMaxSharedArea = 640 * 640;
-constexpr int kMaxSharedSide = kPageSide;
+constexpr int kMaxSharedSide = kPageWidth;
 
 /// The picture with its edge repeated once all round, so that filtering never reads a neighbour.
 std::vector<uint32_t> Framed(const Pixels& pixels) {
@@ -94,7 +95,7 @@ SpriteData::Placement Atlas::Add(const Pixels& pixels, Vec2 used) {
         if (m_Pages[i]->Pack(place)) page = m_Pages[i].get();
     }
     if (!page) {
-        page = shared ? &AddPage(kPageSide, kPageSide) : &AddPage(place.w, place.h);
+        page = shared ? &AddPage(kPageWidth, kPageHeight) : &AddPage(place.w, place.h);
         page->Pack(place);
     }
 
