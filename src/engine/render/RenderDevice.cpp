@@ -145,8 +145,7 @@ RenderDevice::Prepared RenderDevice::Prepare(const SpriteData& sprite) {
 }
 
 void RenderDevice::Preload(SpriteData& sprite) {
-    constexpr float kLargeArea = 400 * 400;
-    if (!sprite.file.empty() && sprite.size.x * sprite.size.y >= kLargeArea) Place(sprite, false);
+    if (!sprite.file.empty()) Place(sprite, false);
 }
 
 const SpriteData::Placement& RenderDevice::Place(SpriteData& sprite, bool silhouette) {

@@ -36,7 +36,8 @@ public:
     /// Puts a sprite into the atlas when it is first drawn, so that what a fight really shows shares one page. Baked
     /// art is decoded then and its pixels dropped once they are in the atlas.
     const SpriteData::Placement& Place(SpriteData& sprite, bool silhouette);
-    /// Places large baked art at once. Decoding it would hold up a picture for several milliseconds.
+    /// Places baked art at once, for a picture that is sure to be drawn soon: decoding it then would hold up that
+    /// picture by a millisecond or more.
     void Preload(SpriteData& sprite);
     void ReleaseTextures();
     /// Colours are premultiplied.

@@ -37,8 +37,8 @@ public:
     Vec2 Pivot() const;
     /// The nine-slice borders: left, bottom, right, top. Zero for a plain sprite.
     Vec4 Borders() const;
-    /// Puts a large picture into the atlas now, so that the picture in which it first shows need not wait while it is
-    /// decoded. A small one waits until it is drawn.
+    /// Puts the picture into the atlas now, so that the one in which it first shows need not wait while it is decoded.
+    /// Without this it is decoded when it is first drawn.
     void Preload() const;
 
     SpriteData* Data() const { return m_Data.get(); }

@@ -43,7 +43,7 @@ public:
     }
 
     /// Loads this template and every template and sound that it names, so that play need not. With `pictures` the
-    /// large pictures that they name go into the atlas too, which is worth it only for what the scene will show.
+    /// pictures that they name go into the atlas too, which is worth it only for what the scene will show.
     void Preload(bool pictures = true) const;
 
 private:
