@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures the shipped program in a 540 x 960 window: the time to its first picture, its frame rate and peak memory from the
-# title into a level, and its frame rate and processor time during the fight alone, with the finger down and sweeping from
-# side to side.
+# title into a level, the time from the tap that starts the level to the level's first picture, and its frame rate and
+# processor time during the fight alone, with the finger down and sweeping from side to side.
 # Run it as: xvfb-run -a -s '-screen 0 1280x1072x24' tools/measure-window.sh [BUILD-FOLDER] [FIGHT-SECONDS] [LEVEL]
 # A later level, such as 10 with its boss, is reached through the map by a player who has passed the ones before, with a
 # ship that build/playtest has upgraded. With KEEP_LOG=FILE the game's log, with its line for every second, is kept there.
@@ -54,6 +54,10 @@ wait $game
 game=
 [[ -z ${KEEP_LOG:-} ]] || cp "$data/log" "$KEEP_LOG"
 grep '^First picture' "$data/log"
+# The level comes after the title's loading bar and fade, or after the loading popup, which run for a set time; the still
+# screen at the end of the wait is the level's load.
+awk '/^Scene Level_Scene: / && $11 != "" {
+        printf "Level ready after %.2f s from the tap, the last %.2f s of it on a still screen\n", $11, $5; exit }' "$data/log"
 grep -q '^error' "$data/log" && grep '^error' "$data/log" >&2
 
 # One line a second: "pictures: P steps S in T s, longest gap G ms, busy B%, scene NAME". The fight is every second spent in

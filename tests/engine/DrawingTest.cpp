@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
 
@@ -42,14 +43,21 @@ protected:
 
     /// A picture kWide pixels across, too wide to share a texture, drawn at the top of the view over a red ground.
     static constexpr int kWide = 1300;
-    Ref<SpriteRenderer> OverRed(int height, std::vector<uint8_t> pixels) {
+    Ref<SpriteRenderer> OverRed(int height, std::vector<uint8_t> pixels, int width = kWide) {
         OverrideAsset("scenes/OverRed.json", R"({ "children": {
             "Under": { "position": [0, 8], "scale": 100, "components": { "SpriteRenderer": { "sprite": "white", "color": "#ff0000" } } },
             "Over": { "position": [0, 8], "order": 1, "components": { "SpriteRenderer": {} } } } })");
         playtest->GetEngine().OpenScene("OverRed");
         const Ref<SpriteRenderer> over = Scenes::Find("Over")->GetComponent<SpriteRenderer>();
-        over->sprite = Sprite::FromPixels(kWide, height, std::move(pixels));
+        over->sprite = Sprite::FromPixels(width, height, std::move(pixels));
         return over;
+    }
+
+    static Vec2 TextureSize(const Sprite& sprite) {
+        int width = 0;
+        int height = 0;
+        SDL_QueryTexture(sprite.Data()->picture.texture, nullptr, nullptr, &width, &height);
+        return {width, height};
     }
 
     int LitPixels(int top, int bottom) const {
@@ -215,6 +223,35 @@ TEST_F(Drawing, ARoundPictureKeepsItsWholeDisc) {
         EXPECT_EQ(missing, 0) << scale << " " << rotation;
         EXPECT_EQ(stray, 0) << scale << " " << rotation;
     }
+}
+
+/// Baked art is decoded when it is first drawn and then lives only in the atlas, whose shared pages are 1024 by 2048
+/// pixels: once the atlas is emptied, the file is read again. A picture wider than a page still shows, from a texture
+/// of its own.
+TEST_F(Drawing, BakedArtIsKeptOnlyInTheAtlas) {
+    constexpr int kWiderThanAPage = 1100;
+    std::vector<uint8_t> blue(size_t{4} * kWiderThanAPage * 40);
+    for (size_t i = 0; i < blue.size(); i += 4) blue[i + 2] = blue[i + 3] = 255;
+    const Ref<SpriteRenderer> over = OverRed(40, std::move(blue), kWiderThanAPage);
+    const Ref<SpriteRenderer> under = Scenes::Find("Under")->GetComponent<SpriteRenderer>();
+    RenderDevice& device = playtest->OffscreenWindow().Device();
+
+    const int before = device.FilesRead();
+    Draw();
+    EXPECT_EQ(device.FilesRead(), before + 1) << "the ground is the only baked art";
+    EXPECT_EQ(At(540, 160), 0x0000FFU);
+    EXPECT_EQ(At(540, 300), 0xFF0000U);
+    EXPECT_EQ(TextureSize(under->sprite), Vec2(1024, 2048));
+    EXPECT_EQ(TextureSize(over->sprite), Vec2(kWiderThanAPage + 2, 42)) << "with its edge repeated all round";
+    EXPECT_TRUE(under->sprite.Data()->pixels.rgba.empty());
+
+    Draw();
+    EXPECT_EQ(device.FilesRead(), before + 1) << "drawn from the atlas";
+    device.ReleaseTextures();
+    Draw();
+    EXPECT_EQ(device.FilesRead(), before + 2) << "no decoded copy was kept";
+    EXPECT_EQ(At(540, 160), 0x0000FFU);
+    EXPECT_EQ(At(540, 300), 0xFF0000U);
 }
 
 }  // namespace

@@ -93,14 +93,12 @@ Ref<SceneObject> SpriteManager::GetNormalBullet(Vec3 position, ObjectArg parent)
 
 void SpriteManager::AssetFolders::Describe(Fields& fields) {
     fields("templates", templates);
-    fields("art", art);
 }
 
 void SpriteManager::AssetFolders::Preload() const {
-    for (const std::string& folder : art) Assets::PreloadArt(folder);
     for (const std::string& folder : templates) {
         for (const Template& prefab : Template::InFolder(folder)) {
-            if (!prefab.IsAbstract()) prefab.Preload();
+            if (!prefab.IsAbstract()) prefab.Preload(false);
         }
     }
 }

@@ -41,7 +41,8 @@ public:
     void ClearPools();
     Ref<SceneObject> GetNormalBullet(Vec3 position, ObjectArg parent = nullptr);
 
-    /// Loads whatever any fight may ask for by name, so that nothing is read or decoded in the middle of one.
+    /// Loads the templates and sounds that any fight may ask for by name, so that none is parsed or read in the middle
+    /// of one. Pictures are decoded when they are first drawn.
     void PreloadBattle() const { m_BattleAssets.Preload(); }
     /// In addition, for the modes that may bring any wave, world or boss.
     void PreloadEndless() const { m_EndlessAssets.Preload(); }
@@ -55,7 +56,7 @@ private:
         void Describe(Fields& fields);
         void Preload() const;
 
-        std::vector<std::string> templates, art;
+        std::vector<std::string> templates;
     };
 
     std::vector<Template> m_MapPrefabs;

@@ -145,12 +145,7 @@ void ClipSet::Add(DataNode source) {
         }
         const std::string& name = source.KeyAt(i);
         try {
-            const Clip& clip = m_Clips.insert_or_assign(name, ParseClip(name, source.At(i))).first->second;
-            for (const Curve& curve : clip.curves) {
-                for (const Keyframe& key : curve.keys) {
-                    if (key.sprite) m_Sprites.push_back(key.sprite);
-                }
-            }
+            m_Clips.insert_or_assign(name, ParseClip(name, source.At(i)));
         } catch (const std::exception& fault) {
             Log::Error("Clip \"{}\": {}", name, fault.what());
         }
@@ -160,10 +155,6 @@ void ClipSet::Add(DataNode source) {
 const Clip* ClipSet::Find(std::string_view name) const {
     const auto found = m_Clips.find(name);
     return found == m_Clips.end() ? nullptr : &found->second;
-}
-
-void ClipSet::PreloadSprites() const {
-    for (const Sprite& sprite : m_Sprites) sprite.Preload();
 }
 
 }  // namespace q7

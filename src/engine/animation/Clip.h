@@ -75,13 +75,11 @@ public:
     static const ClipSet& Of(DataNode source);
 
     const Clip* Find(std::string_view name) const;
-    void PreloadSprites() const;
 
 private:
     void Add(DataNode source);
 
     StringMap<Clip> m_Clips;
-    std::vector<Sprite> m_Sprites;
 };
 
 }  // namespace q7

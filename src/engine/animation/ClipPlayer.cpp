@@ -31,7 +31,6 @@ void ClipPlayer::Describe(Fields& fields) {
 }
 
 void ClipPlayer::OnCreate() {
-    ClipSet::Of(m_Clips).PreloadSprites();
     if (!m_Skin.empty()) SetSkin(std::string(m_Skin));
 }
 

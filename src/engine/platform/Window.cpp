@@ -24,13 +24,18 @@ namespace {
 constexpr int kMaxStepsPerPicture = 4;
 
 /// Reports once a second, on standard error, how many pictures were shown, how many steps they took, the longest wait
-/// between two pictures and how much of the second went in work rather than sleep. tools/measure-window.sh reads it.
+/// between two pictures and how much of the second went in work rather than sleep; and, with the first picture of each
+/// scene, how long the player waited for it. tools/measure-window.sh reads it.
 class PictureRate {
 public:
     using Steady = std::chrono::steady_clock;
 
     void Picture(Steady::time_point now) {
         if (m_Last == Steady::time_point()) m_Start = m_Last = now;
+        if (const std::string& scene = Scenes::ActiveName(); scene != m_Scene) {
+            if (!m_Scene.empty()) Arrived(scene, now);
+            m_Scene = scene;
+        }
         m_LongestGap = std::max(m_LongestGap, now - m_Last);
         m_Last = now;
         ++m_Pictures;
@@ -38,9 +43,20 @@ public:
     }
     void Steps(int steps) { m_Steps += steps; }
     void Busy(Steady::duration busy) { m_Busy += busy; }
+    void Press(Steady::time_point when) { m_Press = when; }
 
 private:
     using Milliseconds = std::chrono::duration<double, std::milli>;
+    using Seconds = std::chrono::duration<double>;
+
+    /// "Scene NAME: first picture W s after the one before, P s after the last press". The wait is the scene's load.
+    void Arrived(const std::string& scene, Steady::time_point now) const {
+        fmt::print(stderr, "Scene {}: first picture {:.3f} s after the one before", scene,
+                   Seconds(now - m_Last).count());
+        if (m_Press != Steady::time_point())
+            fmt::print(stderr, ", {:.3f} s after the last press", Seconds(now - m_Press).count());
+        fmt::print(stderr, "\n");
+    }
 
     void Report(Steady::time_point now) {
         const double seconds = std::chrono::duration<double>(now - m_Start).count();
@@ -60,6 +76,8 @@ private:
     int m_Steps = 0;
     Steady::duration m_LongestGap{};
     Steady::duration m_Busy{};
+    std::string m_Scene;
+    Steady::time_point m_Press;
 };
 
 [[noreturn]] void Fail(std::string_view what) {
@@ -148,7 +166,12 @@ RunFigures Window::Run(Engine& engine, bool reportRate) {
     Steady::time_point due = Steady::now();
     while (!Application::IsQuitting()) {
         const Steady::time_point woke = Steady::now();
-        for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event, engine);
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+            // The event may have waited for most of a frame.
+            if (event.type == SDL_MOUSEBUTTONDOWN)
+                rate.Press(Steady::now() - std::chrono::milliseconds(SDL_GetTicks() - event.button.timestamp));
+            Handle(event, engine);
+        }
 
         const auto behind = (woke - due) / kFrame;
         const int steps = static_cast<int>(std::min<int64_t>(behind + 1, kMaxStepsPerPicture));

@@ -10,10 +10,12 @@
 namespace q7 {
 namespace {
 
-constexpr int kPageSide = 2048;
-/// A picture with more pixels or a longer side gets a texture of its own.
+/// A page costs its whole size in memory however little of it is used.
+constexpr int kPageWidth = 1024;
+constexpr int kPageHeight = 2048;
+/// A picture with more pixels or a longer side, with its frame, gets a texture of its own.
 constexpr int kMaxSharedArea = 640 * 640;
-constexpr int kMaxSharedSide = 1200;
+constexpr int kMaxSharedSide = kPageWidth;
 
 /// The picture with its edge repeated once all round, so that filtering never reads a neighbour.
 std::vector<uint32_t> Framed(const Pixels& pixels) {
@@ -108,7 +110,7 @@ SpriteData::Placement Atlas::Add(const Pixels& pixels, Vec2 used) {
         if (m_Pages[i]->Pack(place)) page = m_Pages[i].get();
     }
     if (!page) {
-        page = shared ? &AddPage(kPageSide, kPageSide) : &AddPage(place.w, place.h);
+        page = shared ? &AddPage(kPageWidth, kPageHeight) : &AddPage(place.w, place.h);
         page->Pack(place);
     }
 

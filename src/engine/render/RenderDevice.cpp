@@ -37,13 +37,6 @@ Pixels Halve(const Pixels& full) {
     return half;
 }
 
-/// Large, soft art. It is too big to keep twice, and may be read again when the world changes.
-bool IsBackdrop(const SpriteData& sprite, const Pixels& pixels) {
-    constexpr float kLeastSide = 1000;
-    return sprite.size.x >= kLeastSide && sprite.size.y >= kLeastSide &&
-           static_cast<float>(pixels.width) < sprite.size.x;
-}
-
 Uint8 Byte(float value) {
     return static_cast<Uint8>(std::lrint(Clamp01(value) * 255));
 }
@@ -170,8 +163,15 @@ void RenderDevice::Measure() {
 }
 
 void RenderDevice::ReleaseTextures() {
-    m_Loaded.clear();
+    const bool held = m_Atlas.TextureCount() > 0;
     EmptyAtlas();
+    if (!held) return;
+    // The driver frees a texture only once it has drawn without it. A pixel, which the next picture clears, lets the
+    // old scene's pages go before the new scene makes its own.
+    const SDL_Rect pixel{0, 0, 1, 1};
+    SDL_SetRenderDrawColor(m_Renderer.get(), 0, 0, 0, 255);
+    SDL_RenderFillRect(m_Renderer.get(), &pixel);
+    SDL_RenderFlush(m_Renderer.get());
 }
 
 void RenderDevice::EmptyAtlas() {
@@ -182,8 +182,10 @@ void RenderDevice::EmptyAtlas() {
 }
 
 RenderDevice::Prepared RenderDevice::Prepare(const SpriteData& sprite) {
-    Pixels pixels = sprite.pixels;
-    if (!sprite.file.empty()) {
+    Pixels pixels;
+    if (sprite.file.empty()) {
+        pixels = sprite.pixels;
+    } else {
         ++m_FilesRead;
         pixels = Pixels::Decode(Assets::ReadFile(sprite.file).value_or(""));
         if (pixels.rgba.empty()) {
@@ -199,21 +201,20 @@ RenderDevice::Prepared RenderDevice::Prepare(const SpriteData& sprite) {
     return {std::move(half), used};
 }
 
-void RenderDevice::Load(const SpriteData& sprite) {
-    if (!sprite.file.empty() && !m_Loaded.contains(&sprite)) m_Loaded.emplace(&sprite, Prepare(sprite));
+void RenderDevice::Preload(SpriteData& sprite) {
+    if (!sprite.file.empty()) Place(sprite, false);
 }
 
 const SpriteData::Placement& RenderDevice::Place(SpriteData& sprite, bool silhouette) {
     SpriteData::Placement& placement = silhouette ? sprite.silhouette : sprite.picture;
     if (placement.generation == m_Generation) return placement;
 
-    Load(sprite);
-    Prepared prepared = sprite.file.empty() ? Prepare(sprite) : m_Loaded.at(&sprite);
+    // Baked art is decoded again rather than kept: the copy in the atlas is the only one.
+    Prepared prepared = Prepare(sprite);
     std::vector<uint8_t>& bytes = prepared.pixels.rgba;
     for (size_t i = 0; silhouette && i < bytes.size(); ++i) bytes[i] = bytes[i | 3];
     placement = m_Atlas.Add(prepared.pixels, prepared.used);
     placement.generation = m_Generation;
-    if (IsBackdrop(sprite, prepared.pixels)) m_Loaded.erase(&sprite);
     return placement;
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <unordered_map>
 
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
@@ -34,10 +33,12 @@ public:
     /// Where the canvas lies in an area of this size, between bars.
     static Bounds CanvasArea(Vec2 outputSize);
 
-    /// Decodes baked art. It enters the atlas only when it is first drawn, so what a fight really shows shares one
-    /// page.
-    void Load(const SpriteData& sprite);
+    /// Puts a sprite into the atlas when it is first drawn, so that what a fight really shows shares one page. Baked
+    /// art is decoded then and its pixels dropped once they are in the atlas.
     const SpriteData::Placement& Place(SpriteData& sprite, bool silhouette);
+    /// Places baked art at once, for a picture that is sure to be drawn soon: decoding it then would hold up that
+    /// picture by a millisecond or more.
+    void Preload(SpriteData& sprite);
     void ReleaseTextures();
     /// Colours are premultiplied.
     void AddQuad(const SpriteData::Placement& placement, std::array<Corner, 4> corners);
@@ -60,8 +61,6 @@ private:
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> m_Renderer;
     Atlas m_Atlas;
-    /// Baked art only, which lives as long as the engine.
-    std::unordered_map<const SpriteData*, Prepared> m_Loaded;
     unsigned m_Generation = 0;
     /// How many textures the first picture after emptying the atlas needed.
     size_t m_TexturesNeeded = 0;

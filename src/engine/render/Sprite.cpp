@@ -2,7 +2,7 @@
 
 #include <SDL_image.h>
 
-#include <map>
+#include <cstring>
 
 #include "engine/base/EngineLocal.h"
 #include "engine/base/Log.h"
@@ -43,12 +43,10 @@ struct ArtIndex {
             for (int side = 0; side < 4 && entry.contains("slice"); ++side)
                 sprite->borders[side] = entry["slice"].at(side);
             if (!byName.emplace(name, sprite).second) Log::Error("art/{}.svg: the name \"{}\" is taken", sheet, name);
-            bySheet[sheet + "/"].push_back(name);
         }
     }
 
     StringMap<std::shared_ptr<SpriteData>> byName;
-    std::map<std::string, std::vector<std::string>> bySheet;
 };
 
 }  // namespace
@@ -58,13 +56,20 @@ Pixels Pixels::Decode(std::string_view bytes) {
     const PictureSize declared = DeclaredSize(bytes);
     const unsigned side = std::max(declared.width, declared.height);
     if (side == 0 || side > kMaxSide) return {};
-    const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
-                         SDL_FreeSurface);
-    if (!loaded) return {};
-    const Surface plain(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    Surface plain(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
+    // The decoded surface, its conversion and the copy are each as big as the picture, which may be the size of the
+    // screen: no more than two of them are held at once.
+    if (plain && plain->format->format != SDL_PIXELFORMAT_RGBA32) {
+        const Surface decoded = std::move(plain);
+        plain.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!plain) return {};
-    const auto* first = static_cast<const uint8_t*>(plain->pixels);
-    return {plain->w, plain->h, {first, first + ptrdiff_t{plain->pitch} * plain->h}};
+    Pixels pixels{plain->w, plain->h, std::vector<uint8_t>(size_t{4} * plain->w * plain->h)};
+    for (int y = 0; y < plain->h; ++y) {
+        std::memcpy(&pixels.rgba[size_t{4} * plain->w * y],
+                    static_cast<const uint8_t*>(plain->pixels) + ptrdiff_t{plain->pitch} * y, size_t{4} * plain->w);
+    }
+    return pixels;
 }
 
 bool Pixels::SaveRgb(const std::string& path) const {
@@ -117,15 +122,7 @@ Vec4 Sprite::Borders() const {
 }
 
 void Sprite::Preload() const {
-    if (RenderDevice* device = RenderDevice::Current(); device && m_Data) device->Load(*m_Data);
-}
-
-void Assets::PreloadArt(std::string_view folder) {
-    const std::string prefix = fmt::format("{}/", folder);
-    for (const auto& [sheet, names] : EngineLocal<ArtIndex>().bySheet) {
-        if (!sheet.starts_with(prefix)) continue;
-        for (const std::string& name : names) Sprite::Find(name).Preload();
-    }
+    if (RenderDevice* device = RenderDevice::Current(); device && m_Data) device->Preload(*m_Data);
 }
 
 }  // namespace q7

@@ -37,7 +37,8 @@ public:
     Vec2 Pivot() const;
     /// The nine-slice borders: left, bottom, right, top. Zero for a plain sprite.
     Vec4 Borders() const;
-    /// Loads the pixels now. They stay until the scene changes.
+    /// Puts the picture into the atlas now, so that the one in which it first shows need not wait while it is decoded.
+    /// Without this it is decoded when it is first drawn.
     void Preload() const;
 
     SpriteData* Data() const { return m_Data.get(); }

@@ -25,8 +25,4 @@ DataNode ReadData(std::string_view path);
 /// Where the build has put the baked art and sound.
 const std::string& BakedFolder();
 
-/// Loads every sprite of an art folder ("bullets") or sheet ("bullets/enemy") until the scene changes. For sprites that
-/// code asks for by name; Template::Preload covers those that templates name.
-void PreloadArt(std::string_view folder);
-
 }  // namespace q7::Assets

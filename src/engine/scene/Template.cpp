@@ -32,15 +32,16 @@ struct Handles {
 };
 
 /// A text that happens to be such a name without meaning it only costs a little memory.
-void PreloadNamed(DataNode value, std::string_view key) {
+void PreloadNamed(DataNode value, std::string_view key, bool pictures) {
     if (value.IsString()) {
         const std::string& name = value.AsString();
-        if (key == "clips") return PreloadNamed(Assets::ReadData("rigs/" + name), {});
-        if (const Sprite sprite = Sprite::Find(name)) sprite.Preload();
+        if (key == "clips") return PreloadNamed(Assets::ReadData("rigs/" + name), {}, pictures);
+        if (const Sprite sprite = Sprite::Find(name); sprite && pictures) sprite.Preload();
         if (const SoundClip sound = SoundClip::Find(name)) sound.Preload();
-        if (const Template other = Template::Find(name); other && !other.IsAbstract()) other.Preload();
+        if (const Template other = Template::Find(name); other && !other.IsAbstract()) other.Preload(pictures);
     }
-    for (size_t i = 0; i < value.Size(); ++i) PreloadNamed(value.At(i), value.IsObject() ? value.KeyAt(i) : key);
+    for (size_t i = 0; i < value.Size(); ++i)
+        PreloadNamed(value.At(i), value.IsObject() ? value.KeyAt(i) : key, pictures);
 }
 
 }  // namespace
@@ -103,9 +104,9 @@ Ref<SceneObject> Template::Instantiate(Vec3 position, float rotation, ObjectArg 
     return object;
 }
 
-void Template::Preload() const {
+void Template::Preload(bool pictures) const {
     if (!m_Data || std::exchange(m_Data->isPreloading, true)) return;
-    PreloadNamed(m_Data->Tree(), {});
+    PreloadNamed(m_Data->Tree(), {}, pictures);
     m_Data->isPreloading = false;
 }
 

@@ -42,8 +42,9 @@ public:
         return object ? object->GetComponent<T>() : nullptr;
     }
 
-    /// Loads this template and every template, sprite and sound that it names, so that play need not.
-    void Preload() const;
+    /// Loads this template and every template and sound that it names, so that play need not. With `pictures` the
+    /// pictures that they name go into the atlas too, which is worth it only for what the scene will show.
+    void Preload(bool pictures = true) const;
 
 private:
     explicit Template(TemplateData* data) : m_Data(data) {}
