@@ -1,5 +1,7 @@
 #include "engine/render/PictureDecoder.h"
 
+#include <SDL_thread.h>
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -73,6 +75,12 @@ public:
 
 private:
     void Run() {
+        Work();
+        // A picture that fails to unpack leaves its error text in this thread's own storage, which is freed only here.
+        SDL_TLSCleanup();
+    }
+
+    void Work() {
         std::unique_lock lock(m_Mutex);
         while (true) {
             m_Wake.wait(lock, [this] { return m_Stopping || !m_Waiting.empty(); });
