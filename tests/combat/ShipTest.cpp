@@ -39,6 +39,14 @@ protected:
         }
         for (const SkillInfo& skill : Catalogue().GetListSkillInfo()) Profile().UnlockSkill(skill.id);
     }
+
+    /// What seven coins dropped onto the ship pay.
+    int GoldFromSevenCoins() {
+        const int gold = Profile().GetGold();
+        Game().DropGold(7, Ship().Position(), kDown);
+        Step(5);
+        return Profile().GetGold() - gold;
+    }
 };
 
 TEST_F(ShipTest, EveryShipAndWingmanDealsDamageAndGrowsWithItsLevel) {
@@ -185,10 +193,7 @@ TEST_F(ShipTest, PreBoostersGiveHpBoosterLevelsAndDoubleGold) {
     EXPECT_EQ(Ship().GetCurrentBooster(), 3);
     EXPECT_GT(Ship().GetMaxHp(), Ship().GetHPs());
     EXPECT_EQ(Ship().GetHP(), Ship().GetMaxHp());
-    const int gold = Profile().GetGold();
-    Game().DropGold(7, Ship().Position(), kDown);
-    Step(5);
-    EXPECT_EQ(Profile().GetGold(), gold + 14);
+    EXPECT_EQ(GoldFromSevenCoins(), 14);
 }
 
 TEST_F(ShipTest, APartItemSwapsItsPartAndTheProfilesChoice) {
@@ -228,10 +233,7 @@ TEST_F(ShipTest, ScriptedSkillsAndBoostersGoThroughThePickUp) {
 TEST_F(ShipTest, APermanentDoubleGoldDoublesEveryPickUp) {
     Profile().SetDoubleGoldEver(1);
     Launch();
-    const int gold = Profile().GetGold();
-    Game().DropGold(7, Ship().Position(), kDown);
-    Step(5);
-    EXPECT_EQ(Profile().GetGold(), gold + 14);
+    EXPECT_EQ(GoldFromSevenCoins(), 14);
 }
 
 TEST_F(ShipTest, AReviveEndsSuperFire) {

@@ -92,28 +92,6 @@ TEST_F(Screens, TheQuitDialogsCancelButtonSpringsBackBeforeTheDialogShrinks) {
     EXPECT_FALSE(Gui().GetCurrentPopup());
 }
 
-TEST_F(Screens, APopupShownAgainIsDrawnOverTheOthersButKeepsItsPlaceInTheStack) {
-    const auto lower = Plain(UIID::START_GAME);
-    const auto upper = Plain(UIID::SALE_OFF);
-    Gui().ShowUIPopup(lower, false);
-    Gui().ShowUIPopup(upper, false);
-    Gui().ShowUIPopup(lower, false);
-    EXPECT_GT(lower->Self().SiblingIndex(), upper->Self().SiblingIndex());
-    EXPECT_EQ(Gui().GetCurrentPopup(), upper);
-}
-
-TEST_F(Screens, AScreenSwitchedInWhileItFadesOutStays) {
-    const Ref<PopupMessage> message = Gui().GetMessagePopup();
-    message->SetupOKState("", "");
-    Gui().ShowUIPopup(message, false);
-    Wait(0.5f);
-    message->OnClose();
-    Step(2);
-    Gui().SwitchPopup(message, Plain(UIID::START_GAME), true);
-    Wait(1);
-    EXPECT_TRUE(message->Self().IsActive());
-}
-
 TEST_F(Screens, ASlideHoldsTheBackKeyOnlyWhileItRuns) {
     const auto leaving = Plain(UIID::START_GAME);
     const auto coming = Plain(UIID::SALE_OFF);
@@ -192,6 +170,7 @@ TEST_F(Screens, AScreenShownAgainComesOnTopEvenWhileItFadesOut) {
     Gui().ShowUIPopup(lower, false);
     EXPECT_GT(lower->Self().SiblingIndex(), upper->Self().SiblingIndex()) << "drawn over the other";
     EXPECT_THAT(Gui().m_CurrentOpenedPopup, testing::ElementsAre(lower, upper)) << "the stack keeps its order";
+    EXPECT_EQ(Gui().GetCurrentPopup(), upper);
 
     // The message fades out through its animation, and a switch brings it back before the fade has ended.
     const Ref<UICanvas> message = Gui().GetMessagePopup();
