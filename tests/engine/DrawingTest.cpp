@@ -56,8 +56,20 @@ protected:
     static Vec2 TextureSize(const Sprite& sprite) {
         int width = 0;
         int height = 0;
-        SDL_QueryTexture(sprite.Data()->picture.texture, nullptr, nullptr, &width, &height);
+        SDL_QueryTexture(sprite.Data()->picture.page->texture, nullptr, nullptr, &width, &height);
         return {width, height};
+    }
+
+    /// Opaque, of one colour 0xRRGGBB.
+    static std::vector<uint8_t> Filled(int width, int height, unsigned rgb) {
+        std::vector<uint8_t> pixels(size_t{4} * width * height);
+        for (size_t i = 0; i < pixels.size(); i += 4) {
+            pixels[i] = rgb >> 16 & 0xFF;
+            pixels[i + 1] = rgb >> 8 & 0xFF;
+            pixels[i + 2] = rgb & 0xFF;
+            pixels[i + 3] = 255;
+        }
+        return pixels;
     }
 
     int LitPixels(int top, int bottom) const {
@@ -225,14 +237,12 @@ TEST_F(Drawing, ARoundPictureKeepsItsWholeDisc) {
     }
 }
 
-/// Baked art is decoded when it is first drawn and then lives only in the atlas, whose shared pages are 1024 by 2048
-/// pixels: once the atlas is emptied, the file is read again. A picture wider than a page still shows, from a texture
-/// of its own.
+/// Baked art is decoded when it is first drawn and then lives only in the atlas, whose shared pages are 1024 pixels
+/// wide and only as tall as they need: once the atlas is emptied, the file is read again. A picture wider than a page
+/// still shows, from a texture of its own.
 TEST_F(Drawing, BakedArtIsKeptOnlyInTheAtlas) {
     constexpr int kWiderThanAPage = 1100;
-    std::vector<uint8_t> blue(size_t{4} * kWiderThanAPage * 40);
-    for (size_t i = 0; i < blue.size(); i += 4) blue[i + 2] = blue[i + 3] = 255;
-    const Ref<SpriteRenderer> over = OverRed(40, std::move(blue), kWiderThanAPage);
+    const Ref<SpriteRenderer> over = OverRed(40, Filled(kWiderThanAPage, 40, 0x0000FF), kWiderThanAPage);
     const Ref<SpriteRenderer> under = Scenes::Find("Under")->GetComponent<SpriteRenderer>();
     RenderDevice& device = playtest->OffscreenWindow().Device();
 
@@ -241,7 +251,7 @@ TEST_F(Drawing, BakedArtIsKeptOnlyInTheAtlas) {
     EXPECT_EQ(device.FilesRead(), before + 1) << "the ground is the only baked art";
     EXPECT_EQ(At(540, 160), 0x0000FFU);
     EXPECT_EQ(At(540, 300), 0xFF0000U);
-    EXPECT_EQ(TextureSize(under->sprite), Vec2(1024, 2048));
+    EXPECT_EQ(TextureSize(under->sprite), Vec2(1024, 256));
     EXPECT_EQ(TextureSize(over->sprite), Vec2(kWiderThanAPage + 2, 42)) << "with its edge repeated all round";
     EXPECT_TRUE(under->sprite.Data()->pixels.rgba.empty());
 
@@ -252,6 +262,25 @@ TEST_F(Drawing, BakedArtIsKeptOnlyInTheAtlas) {
     EXPECT_EQ(device.FilesRead(), before + 2) << "no decoded copy was kept";
     EXPECT_EQ(At(540, 160), 0x0000FFU);
     EXPECT_EQ(At(540, 300), 0xFF0000U);
+}
+
+/// A shared page grows in steps of 256 rows as pictures come, up to 2048, and keeps showing what it held.
+TEST_F(Drawing, ASharedPageGrowsAndKeepsWhatItHolds) {
+    const Ref<SpriteRenderer> over = OverRed(300, Filled(600, 300, 0x00FF00), 600);
+    const Ref<SpriteRenderer> under = Scenes::Find("Under")->GetComponent<SpriteRenderer>();
+    Draw();
+    EXPECT_EQ(TextureSize(under->sprite), Vec2(1024, 512)) << "the ground and the first picture";
+
+    // Five more, each too wide to sit beside another, go one under the other.
+    for (const unsigned colour : {0x0000FFU, 0xFFFF00U, 0x00FFFFU, 0xFF00FFU, 0x808080U}) {
+        over->sprite = Sprite::FromPixels(600, 300, Filled(600, 300, colour));
+        Wait(0.1f);
+        Draw();
+        EXPECT_EQ(At(540, 160), colour);
+        EXPECT_EQ(At(540, 400), 0xFF0000U) << "the ground, from the page's first rows";
+    }
+    EXPECT_EQ(TextureSize(under->sprite), Vec2(1024, 2048));
+    EXPECT_EQ(over->sprite.Data()->picture.page, under->sprite.Data()->picture.page);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/Atlas.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <cstring>
 
@@ -10,12 +11,59 @@
 namespace q7 {
 namespace {
 
-/// A page costs its whole size in memory however little of it is used.
+/// A page costs its whole size in memory however little of it is used, so a shared page starts as tall as its first
+/// picture needs and doubles in height as it fills, up to the largest.
 constexpr int kPageWidth = 1024;
 constexpr int kPageHeight = 2048;
+/// The steps that a shared page grows by.
+constexpr int kPageRows = 256;
 /// A picture with more pixels or a longer side, with its frame, gets a texture of its own.
 constexpr int kMaxSharedArea = 640 * 640;
 constexpr int kMaxSharedSide = kPageWidth;
+
+/// In pixels from the top left; empty when the whole picture is clear.
+struct PixelRect {
+    glm::ivec2 min{0};
+    glm::ivec2 max{0};
+
+    glm::ivec2 Size() const { return max - min; }
+};
+
+/// The part of the picture outside which every pixel is clear, with a pixel to spare all round for filtering.
+PixelRect ShownPixels(const Pixels& pixels) {
+    glm::ivec2 low(pixels.width, pixels.height);
+    glm::ivec2 high(-1);
+    for (int y = 0; y < pixels.height; ++y) {
+        const uint8_t* row = &pixels.rgba[size_t{4} * pixels.width * y];
+        for (int x = 0; x < pixels.width; ++x) {
+            if (row[4 * x + 3] == 0) continue;
+            low = glm::min(low, {x, y});
+            high = glm::max(high, {x, y});
+        }
+    }
+    if (high.x < 0) return {};
+    return {glm::max(low - 1, 0), glm::min(high + 2, glm::ivec2(pixels.width, pixels.height))};
+}
+
+/// That part in the sprite's texture coordinates, y up.
+Bounds Shown(const Pixels& pixels, const PixelRect& shown, Vec2 used) {
+    if (shown.Size().x <= 0) return {Vec2(0), Vec2(0)};
+    const Vec2 size = Vec2(pixels.width, pixels.height) * used;
+    const Vec2 from = Vec2(shown.min) / size;
+    const Vec2 to = Vec2(shown.max) / size;
+    return {{from.x, 1 - to.y}, {to.x, 1 - from.y}};
+}
+
+/// The pixels of a part of the picture.
+Pixels Cut(const Pixels& pixels, const PixelRect& part) {
+    const glm::ivec2 size = glm::max(part.Size(), 1);
+    Pixels cut{size.x, size.y, std::vector<uint8_t>(size_t{4} * size.x * size.y)};
+    for (int y = 0; y < part.Size().y; ++y) {
+        std::memcpy(&cut.rgba[size_t{4} * size.x * y],
+                    &pixels.rgba[4 * (size_t(part.min.y + y) * pixels.width + part.min.x)], size_t{4} * part.Size().x);
+    }
+    return cut;
+}
 
 /// The picture with its edge repeated once all round, so that filtering never reads a neighbour.
 std::vector<uint32_t> Framed(const Pixels& pixels) {
@@ -28,26 +76,6 @@ std::vector<uint32_t> Framed(const Pixels& pixels) {
         row[width + 1] = row[width];
     }
     return framed;
-}
-
-/// The part of the picture's texture coordinates, y up, outside which every pixel is clear, with a pixel to spare all
-/// round for filtering.
-Bounds Shown(const Pixels& pixels, Vec2 used) {
-    glm::ivec2 low(pixels.width, pixels.height);
-    glm::ivec2 high(-1);
-    for (int y = 0; y < pixels.height; ++y) {
-        const uint8_t* row = &pixels.rgba[size_t{4} * pixels.width * y];
-        for (int x = 0; x < pixels.width; ++x) {
-            if (row[4 * x + 3] == 0) continue;
-            low = glm::min(low, {x, y});
-            high = glm::max(high, {x, y});
-        }
-    }
-    if (high.x < 0) return {Vec2(0), Vec2(0)};
-    const Vec2 size = Vec2(pixels.width, pixels.height) * used;
-    const Vec2 from = Vec2(glm::max(low - 1, 0)) / size;
-    const Vec2 to = Vec2(glm::min(high + 2, glm::ivec2(pixels.width, pixels.height))) / size;
-    return {{from.x, 1 - to.y}, {to.x, 1 - from.y}};
 }
 
 /// How far along the sides of the picture its corners can be cut off at 45 degrees and lose only clear pixels, with a
@@ -70,12 +98,38 @@ Vec2 ClearCorners(const Pixels& pixels, Vec2 used) {
 struct Atlas::Page {
     bool Pack(stbrp_rect& place) { return stbrp_pack_rects(&packer, &place, 1) != 0; }
 
-    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture{nullptr, SDL_DestroyTexture};
+    AtlasTexture where;
+    Texture texture{nullptr, SDL_DestroyTexture};
+    /// Or a picture's own.
+    bool shared = false;
     stbrp_context packer{};
     std::vector<stbrp_node> nodes;
 };
 
-Atlas::Atlas(SDL_Renderer* renderer) : m_Renderer(renderer) {}
+/// What growing a page needs of OpenGL: to copy between textures, and to know their names.
+struct Atlas::Copier {
+    /// The name of the texture that SDL draws this with; 0 if it is not an OpenGL texture.
+    GLuint NameOf(SDL_Texture* texture) const {
+        if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return 0;
+        GLint name = 0;
+        getInteger(GL_TEXTURE_BINDING_2D, &name);
+        SDL_GL_UnbindTexture(texture);
+        return static_cast<GLuint>(name);
+    }
+
+    PFNGLCOPYIMAGESUBDATAPROC copyImage = nullptr;
+    void(APIENTRY* getInteger)(GLenum, GLint*) = nullptr;
+};
+
+Atlas::Atlas(SDL_Renderer* renderer) : m_Renderer(renderer) {
+    if (!SDL_GL_GetCurrentContext() || !SDL_GL_ExtensionSupported("GL_ARB_copy_image")) return;
+    auto copier = std::make_unique<Copier>();
+    copier->copyImage = reinterpret_cast<PFNGLCOPYIMAGESUBDATAPROC>(SDL_GL_GetProcAddress("glCopyImageSubData"));
+    copier->getInteger = reinterpret_cast<decltype(copier->getInteger)>(SDL_GL_GetProcAddress("glGetIntegerv"));
+    if (!copier->copyImage || !copier->getInteger) return;
+    const Texture probe = NewTexture({1, 1});
+    if (copier->NameOf(probe.get()) != 0) m_Copier = std::move(copier);
+}
 
 Atlas::~Atlas() = default;
 
@@ -83,14 +137,40 @@ void Atlas::Clear() {
     m_Pages.clear();
 }
 
-Atlas::Page& Atlas::AddPage(int width, int height) {
+Atlas::Texture Atlas::NewTexture(glm::ivec2 size) {
+    Texture texture(SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y),
+                    SDL_DestroyTexture);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SetBlending(texture.get(), true);
+    RestoreTexturing(m_Renderer);
+    return texture;
+}
+
+Atlas::Page& Atlas::AddPage(glm::ivec2 size, bool shared) {
     Page& page = *m_Pages.emplace_back(std::make_unique<Page>());
-    page.texture.reset(SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
-    SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
-    SetBlending(page.texture.get(), true);
-    page.nodes.resize(width);
-    stbrp_init_target(&page.packer, width, height, page.nodes.data(), width);
+    page.texture = NewTexture(size);
+    page.where = {page.texture.get(), Vec2(size)};
+    page.shared = shared;
+    page.nodes.resize(size.x);
+    stbrp_init_target(&page.packer, size.x, shared ? kPageHeight : size.y, page.nodes.data(), size.x);
     return page;
+}
+
+void Atlas::Grow(Page& page, int bottom) {
+    const glm::ivec2 held(page.where.size);
+    const glm::ivec2 size(held.x, std::min((bottom + kPageRows - 1) / kPageRows * kPageRows, kPageHeight));
+    Texture bigger = NewTexture(size);
+    m_Copier->copyImage(m_Copier->NameOf(page.texture.get()), GL_TEXTURE_2D, 0, 0, 0, 0, m_Copier->NameOf(bigger.get()),
+                        GL_TEXTURE_2D, 0, 0, 0, 0, held.x, held.y, 1);
+    RestoreTexturing(m_Renderer);
+    page.texture = std::move(bigger);
+    page.where = {page.texture.get(), Vec2(size)};
+}
+
+void Atlas::RestoreTexturing(SDL_Renderer* renderer) {
+    // Filling nothing is a draw without a texture, after which SDL switches texturing on again.
+    const SDL_Rect nothing{0, 0, 0, 0};
+    SDL_RenderFillRect(renderer, &nothing);
 }
 
 void Atlas::SetBlending(SDL_Texture* texture, bool blends) {
@@ -103,32 +183,48 @@ void Atlas::SetBlending(SDL_Texture* texture, bool blends) {
 }
 
 SpriteData::Placement Atlas::Add(const Pixels& pixels, Vec2 used) {
-    stbrp_rect place{.w = pixels.width + 2, .h = pixels.height + 2};
-    const bool shared = place.w * place.h <= kMaxSharedArea && std::max(place.w, place.h) <= kMaxSharedSide;
+    const glm::ivec2 framed(pixels.width + 2, pixels.height + 2);
+    if (framed.x * framed.y > kMaxSharedArea || std::max(framed.x, framed.y) > kMaxSharedSide) {
+        return AddAlone(pixels, used);
+    }
+    stbrp_rect place{.w = framed.x, .h = framed.y};
     Page* page = nullptr;
-    for (size_t i = 0; shared && !page && i < m_Pages.size(); ++i) {
-        if (m_Pages[i]->Pack(place)) page = m_Pages[i].get();
+    for (size_t i = 0; !page && i < m_Pages.size(); ++i) {
+        if (m_Pages[i]->shared && m_Pages[i]->Pack(place)) page = m_Pages[i].get();
     }
     if (!page) {
-        page = shared ? &AddPage(kPageWidth, kPageHeight) : &AddPage(place.w, place.h);
+        const int height = m_Copier ? (place.h + kPageRows - 1) / kPageRows * kPageRows : kPageHeight;
+        page = &AddPage({kPageWidth, height}, true);
         page->Pack(place);
     }
+    if (place.y + place.h > page->where.size.y) Grow(*page, place.y + place.h);
 
     const SDL_Rect target{place.x, place.y, place.w, place.h};
     SDL_UpdateTexture(page->texture.get(), &target, Framed(pixels).data(), place.w * 4);
-    const Vec2 pageSize(page->packer.width, page->packer.height);
+    RestoreTexturing(m_Renderer);
     const Vec2 corner(place.x + 1, place.y + 1);
-    const auto opaque = [&] {
-        for (size_t alpha = 3; alpha < pixels.rgba.size(); alpha += 4) {
-            if (pixels.rgba[alpha] != 255) return false;
-        }
-        return true;
-    };
-    return {.texture = page->texture.get(),
-            .area = {corner / pageSize, (corner + Vec2(pixels.width, pixels.height) * used) / pageSize},
-            .opaque = !shared && opaque(),
-            .shown = shared ? Bounds{Vec2(0), Vec2(1)} : Shown(pixels, used),
-            .clearCorners = shared ? ClearCorners(pixels, used) : Vec2(0)};
+    return {.page = &page->where,
+            .area = {corner, corner + Vec2(pixels.width, pixels.height) * used},
+            .clearCorners = ClearCorners(pixels, used)};
+}
+
+SpriteData::Placement Atlas::AddAlone(const Pixels& pixels, Vec2 used) {
+    // Only the part that shows anything is kept. Nothing outside it is drawn, so the texture coordinates of the
+    // rest, which lie outside the texture, are never used.
+    const PixelRect shown = ShownPixels(pixels);
+    const bool whole = shown.min == glm::ivec2(0) && shown.max == glm::ivec2(pixels.width, pixels.height);
+    const Pixels kept = whole ? Pixels() : Cut(pixels, shown);
+    const Pixels& uploaded = whole ? pixels : kept;
+    Page& page = AddPage({uploaded.width + 2, uploaded.height + 2}, false);
+    SDL_UpdateTexture(page.texture.get(), nullptr, Framed(uploaded).data(), (uploaded.width + 2) * 4);
+    RestoreTexturing(m_Renderer);
+    const Vec2 corner = Vec2(1) - Vec2(shown.min);
+    bool opaque = true;
+    for (size_t alpha = 3; opaque && alpha < pixels.rgba.size(); alpha += 4) opaque = pixels.rgba[alpha] == 255;
+    return {.page = &page.where,
+            .area = {corner, corner + Vec2(pixels.width, pixels.height) * used},
+            .opaque = opaque,
+            .shown = Shown(pixels, shown, used)};
 }
 
 }  // namespace q7

@@ -17,15 +17,28 @@ public:
     SpriteData::Placement Add(const Pixels& pixels, Vec2 used);
     /// Blending costs a software renderer about half of what it pays for a pixel, and an opaque picture needs none.
     static void SetBlending(SDL_Texture* texture, bool blends);
+    /// SDL's fixed pipeline switches texturing off when it changes a texture, yet goes on as if it were on, and the
+    /// next sprite would come out as a plain white shape. Call this after each such change.
+    static void RestoreTexturing(SDL_Renderer* renderer);
     void Clear();
     size_t TextureCount() const { return m_Pages.size(); }
 
 private:
     struct Page;
+    struct Copier;
+    using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
 
-    Page& AddPage(int width, int height);
+    Texture NewTexture(glm::ivec2 size);
+    /// A shared page is packed as if it were as tall as it may grow.
+    Page& AddPage(glm::ivec2 size, bool shared);
+    /// Makes the page at least `bottom` pixels tall, keeping what it holds.
+    void Grow(Page& page, int bottom);
+    /// A picture too big to share a page.
+    SpriteData::Placement AddAlone(const Pixels& pixels, Vec2 used);
 
     SDL_Renderer* m_Renderer;
+    /// Without it a page cannot grow, and is made as tall as it may be.
+    std::unique_ptr<Copier> m_Copier;
     std::vector<std::unique_ptr<Page>> m_Pages;
 };
 

@@ -101,14 +101,6 @@ bool IsOneToOne(const std::array<SDL_Vertex, 4>& quad, Vec2 textureSize) {
            unitAlongAxis((point(quad[3]) - point(quad[0])) / up.y);
 }
 
-/// In texels.
-Vec2 SizeOf(SDL_Texture* texture) {
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    return {width, height};
-}
-
 /// About the pixels that a quad covers.
 float PixelsOf(const std::array<SDL_Vertex, 4>& quad) {
     const auto step = [&](int to) {
@@ -125,6 +117,14 @@ void SetNearest(SDL_Renderer* renderer, SDL_Texture* texture, bool nearest) {
     if (mode == wanted) return;
     SDL_RenderFlush(renderer);
     SDL_SetTextureScaleMode(texture, wanted);
+    Atlas::RestoreTexturing(renderer);
+}
+
+/// Sprites need only a texture times a colour, which the fixed pipeline draws to the same pixels as fast. Left on,
+/// SDL links a dozen shader programs up front, and the software driver holds 4 MB for them.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
 }
 
 }  // namespace
@@ -134,8 +134,7 @@ RenderDevice* RenderDevice::Current() {
 }
 
 RenderDevice::RenderDevice(SDL_Window* window)
-    : m_Renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED), SDL_DestroyRenderer),
-      m_Atlas(m_Renderer.get()) {
+    : m_Renderer(CreateRenderer(window), SDL_DestroyRenderer), m_Atlas(m_Renderer.get()) {
     if (!m_Renderer) throw std::runtime_error(fmt::format("OpenGL is not available: {}", SDL_GetError()));
     current = this;
     ReleaseTextures();
@@ -211,6 +210,9 @@ const SpriteData::Placement& RenderDevice::Place(SpriteData& sprite, bool silhou
 
     // Baked art is decoded again rather than kept: the copy in the atlas is the only one.
     Prepared prepared = Prepare(sprite);
+    // The page may grow and move to a bigger texture, so what is queued from it is drawn first.
+    Flush();
+    m_Texture = nullptr;
     std::vector<uint8_t>& bytes = prepared.pixels.rgba;
     for (size_t i = 0; silhouette && i < bytes.size(); ++i) bytes[i] = bytes[i | 3];
     placement = m_Atlas.Add(prepared.pixels, prepared.used);
@@ -231,7 +233,7 @@ void RenderDevice::AddQuad(const SpriteData::Placement& placement, std::array<Co
     // pixels: a middle band and two trapezoids. Filtering costs the most, so a quad drawn without it stays whole.
     const std::array<SDL_Vertex, 4> whole = Vertices(placement, corners);
     constexpr float kLeastPixels = 4000;
-    if (PixelsOf(whole) < kLeastPixels || IsOneToOne(whole, SizeOf(placement.texture))) {
+    if (PixelsOf(whole) < kLeastPixels || IsOneToOne(whole, placement.page->size)) {
         Queue(placement, corners, opaque);
         return;
     }
@@ -254,23 +256,23 @@ std::array<SDL_Vertex, 4> RenderDevice::Vertices(const SpriteData::Placement& pl
         const auto& [position, uv, color] = corners[i];
         const Vec2 at = m_WorldToOutput.Point(position);
         const Vec2 texel = placement.area.min + placement.area.Size() * Vec2(Clamp01(uv.x), 1 - Clamp01(uv.y));
-        vertices[i] = {{at.x, at.y}, {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}, {texel.x, texel.y}};
+        const Vec2 at01 = texel / placement.page->size;
+        vertices[i] = {{at.x, at.y}, {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}, {at01.x, at01.y}};
     }
     return vertices;
 }
 
 void RenderDevice::Queue(const SpriteData::Placement& placement, const std::array<Corner, 4>& corners, bool opaque) {
     const std::array<SDL_Vertex, 4> vertices = Vertices(placement, corners);
-    if (placement.texture != m_Texture) {
+    if (placement.page != m_Texture) {
         Flush();
-        m_Texture = placement.texture;
-        m_TextureSize = SizeOf(m_Texture);
+        m_Texture = placement.page;
     }
     if (opaque != m_Opaque) {
         Flush();
         m_Opaque = opaque;
     }
-    m_Quads.push_back({IsOneToOne(vertices, m_TextureSize), PixelsOf(vertices)});
+    m_Quads.push_back({IsOneToOne(vertices, m_Texture->size), PixelsOf(vertices)});
     for (const int index : {0, 1, 2, 0, 2, 3}) m_Vertices.push_back(vertices[index]);
 }
 
@@ -290,16 +292,17 @@ void RenderDevice::Flush() {
         if (runs.empty() || runs.back().second != nearest) runs.emplace_back(first, nearest);
         first = end;
     }
-    if (m_Opaque) Atlas::SetBlending(m_Texture, false);
+    SDL_Texture* const texture = m_Texture->texture;
+    if (m_Opaque) Atlas::SetBlending(texture, false);
     for (size_t run = 0; run < runs.size(); ++run) {
         const auto [first, nearest] = runs[run];
         const size_t end = run + 1 < runs.size() ? runs[run + 1].first : m_Quads.size();
-        SetNearest(m_Renderer.get(), m_Texture, nearest);
-        SDL_RenderGeometry(m_Renderer.get(), m_Texture, &m_Vertices[first * 6], static_cast<int>((end - first) * 6),
+        SetNearest(m_Renderer.get(), texture, nearest);
+        SDL_RenderGeometry(m_Renderer.get(), texture, &m_Vertices[first * 6], static_cast<int>((end - first) * 6),
                            nullptr, 0);
         ++m_DrawCalls;
     }
-    if (m_Opaque) Atlas::SetBlending(m_Texture, true);
+    if (m_Opaque) Atlas::SetBlending(texture, true);
     m_Vertices.clear();
     m_Quads.clear();
 }

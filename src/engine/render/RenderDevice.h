@@ -71,9 +71,8 @@ private:
     Bounds m_Canvas;
     Affine m_WorldToOutput;
     Bounds m_Clip;
-    SDL_Texture* m_Texture = nullptr;
-    /// In texels.
-    Vec2 m_TextureSize{1};
+    /// Of the batch being queued.
+    const AtlasTexture* m_Texture = nullptr;
     /// The batch covers what lies below it, and is drawn without blending.
     bool m_Opaque = false;
     struct Quad {

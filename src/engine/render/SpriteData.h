@@ -20,10 +20,17 @@ struct Pixels {
     std::vector<uint8_t> rgba;
 };
 
+/// A texture of the atlas. A page that grows moves to a bigger texture, and this follows it.
+struct AtlasTexture {
+    SDL_Texture* texture = nullptr;
+    /// In texels.
+    Vec2 size{1};
+};
+
 struct SpriteData {
     struct Placement {
-        SDL_Texture* texture = nullptr;
-        /// Texture coordinates of the top left and bottom right corners.
+        const AtlasTexture* page = nullptr;
+        /// The top left and bottom right corners, in texels of the page.
         Bounds area;
         /// The placement is stale unless this is the device's generation.
         unsigned generation = 0;
