@@ -127,7 +127,7 @@ TEST_F(Drawing, AnOpaquePictureCoversOnlyWhenItsColourIsOpaque) {
     }
 }
 
-/// Large art is drawn only where it shows anything; what it shows stays in its place, the right way round.
+/// Large art is kept and drawn only where it shows anything; what it shows stays in its place, the right way round.
 TEST_F(Drawing, LargeArtLosesOnlyItsClearMargins) {
     // 13 units by 2 across the middle of the top of the view, with a blue block off to one side.
     constexpr int kHigh = 200;
@@ -144,6 +144,7 @@ TEST_F(Drawing, LargeArtLosesOnlyItsClearMargins) {
         Draw();
         // The block lies 790 to 890 pixels across the canvas, or 190 to 290 when flipped, and 90 to 160 down.
         const int left = flip ? 190 : 790;
+        EXPECT_EQ(TextureSize(over->sprite), Vec2(104, 74)) << "the block and a clear pixel round it, framed";
         EXPECT_EQ(At(left + 50, 125), 0x0000FFU) << flip;
         EXPECT_EQ(At(left + 50, 95), 0x0000FFU) << flip;
         EXPECT_EQ(At(left + 50, 155), 0x0000FFU) << flip;

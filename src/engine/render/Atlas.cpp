@@ -142,7 +142,6 @@ Atlas::Texture Atlas::NewTexture(glm::ivec2 size) {
                     SDL_DestroyTexture);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     SetBlending(texture.get(), true);
-    RestoreTexturing(m_Renderer);
     return texture;
 }
 
@@ -162,15 +161,8 @@ void Atlas::Grow(Page& page, int bottom) {
     Texture bigger = NewTexture(size);
     m_Copier->copyImage(m_Copier->NameOf(page.texture.get()), GL_TEXTURE_2D, 0, 0, 0, 0, m_Copier->NameOf(bigger.get()),
                         GL_TEXTURE_2D, 0, 0, 0, 0, held.x, held.y, 1);
-    RestoreTexturing(m_Renderer);
     page.texture = std::move(bigger);
     page.where = {page.texture.get(), Vec2(size)};
-}
-
-void Atlas::RestoreTexturing(SDL_Renderer* renderer) {
-    // Filling nothing is a draw without a texture, after which SDL switches texturing on again.
-    const SDL_Rect nothing{0, 0, 0, 0};
-    SDL_RenderFillRect(renderer, &nothing);
 }
 
 void Atlas::SetBlending(SDL_Texture* texture, bool blends) {
@@ -201,7 +193,6 @@ SpriteData::Placement Atlas::Add(const Pixels& pixels, Vec2 used) {
 
     const SDL_Rect target{place.x, place.y, place.w, place.h};
     SDL_UpdateTexture(page->texture.get(), &target, Framed(pixels).data(), place.w * 4);
-    RestoreTexturing(m_Renderer);
     const Vec2 corner(place.x + 1, place.y + 1);
     return {.page = &page->where,
             .area = {corner, corner + Vec2(pixels.width, pixels.height) * used},
@@ -217,7 +208,6 @@ SpriteData::Placement Atlas::AddAlone(const Pixels& pixels, Vec2 used) {
     const Pixels& uploaded = whole ? pixels : kept;
     Page& page = AddPage({uploaded.width + 2, uploaded.height + 2}, false);
     SDL_UpdateTexture(page.texture.get(), nullptr, Framed(uploaded).data(), (uploaded.width + 2) * 4);
-    RestoreTexturing(m_Renderer);
     const Vec2 corner = Vec2(1) - Vec2(shown.min);
     bool opaque = true;
     for (size_t alpha = 3; opaque && alpha < pixels.rgba.size(); alpha += 4) opaque = pixels.rgba[alpha] == 255;

@@ -17,9 +17,6 @@ public:
     SpriteData::Placement Add(const Pixels& pixels, Vec2 used);
     /// Blending costs a software renderer about half of what it pays for a pixel, and an opaque picture needs none.
     static void SetBlending(SDL_Texture* texture, bool blends);
-    /// SDL's fixed pipeline switches texturing off when it changes a texture, yet goes on as if it were on, and the
-    /// next sprite would come out as a plain white shape. Call this after each such change.
-    static void RestoreTexturing(SDL_Renderer* renderer);
     void Clear();
     size_t TextureCount() const { return m_Pages.size(); }
 

@@ -117,14 +117,6 @@ void SetNearest(SDL_Renderer* renderer, SDL_Texture* texture, bool nearest) {
     if (mode == wanted) return;
     SDL_RenderFlush(renderer);
     SDL_SetTextureScaleMode(texture, wanted);
-    Atlas::RestoreTexturing(renderer);
-}
-
-/// Sprites need only a texture times a colour, which the fixed pipeline draws to the same pixels as fast. Left on,
-/// SDL links a dozen shader programs up front, and the software driver holds 4 MB for them.
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
-    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
 }
 
 }  // namespace
@@ -134,7 +126,8 @@ RenderDevice* RenderDevice::Current() {
 }
 
 RenderDevice::RenderDevice(SDL_Window* window)
-    : m_Renderer(CreateRenderer(window), SDL_DestroyRenderer), m_Atlas(m_Renderer.get()) {
+    : m_Renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED), SDL_DestroyRenderer),
+      m_Atlas(m_Renderer.get()) {
     if (!m_Renderer) throw std::runtime_error(fmt::format("OpenGL is not available: {}", SDL_GetError()));
     current = this;
     ReleaseTextures();
