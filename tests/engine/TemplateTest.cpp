@@ -1,4 +1,5 @@
 #include "engine/SceneTest.h"
+#include "engine/scene/TemplateSource.h"
 
 namespace q7 {
 namespace {
@@ -17,6 +18,7 @@ TEST_F(Templates, ExtendRepeatAndTakeParameters) {
         }})json");
     Define("Derived", R"({ // States only what differs.
         "extends": "Base", "with": {"count": 3}, "components": {"Witness": {"number": 2}}, "children": {"Gone": null}})");
+    Define("Shorter", R"({"extends": "Base", "with": {"count": 2}})");
 
     EXPECT_TRUE(Template::Get("test/Base").IsAbstract());
     const auto made = Template::Get("Derived").Instantiate<Witness>();
@@ -30,6 +32,12 @@ TEST_F(Templates, ExtendRepeatAndTakeParameters) {
     EXPECT_EQ(made->others[2]->Position().x, 5);
     made->others[0]->call();
     EXPECT_EQ(made->number, 7);
+
+    // Once a scene is built, what was flattened with arguments is dropped; what extends it again flattens it afresh,
+    // and what is already read stays.
+    TemplateSource::ForgetExtended();
+    EXPECT_EQ(TemplateSource::Flatten(TemplateSource::Locate("Shorter"))["children"]["Row"]["children"].size(), 2U);
+    EXPECT_EQ(Template::Get("Derived").Instantiate<Witness>()->others.size(), 3U);
 }
 
 TEST_F(Templates, EveryFaultIsOneErrorThatNamesTheFileAndThePlace) {

@@ -185,6 +185,12 @@ std::string Locate(std::string_view name) {
     return name.starts_with("scenes/") ? std::string(name) : std::string();
 }
 
+void ForgetExtended() {
+    Library& library = EngineLocal<Library>();
+    if (!library.open.empty()) return;
+    std::erase_if(library.flattened, [](const auto& entry) { return !entry.first.ends_with("{}"); });
+}
+
 const std::vector<std::string>& AllFiles() {
     return EngineLocal<Library>().files;
 }

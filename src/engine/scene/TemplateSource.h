@@ -11,7 +11,10 @@ std::string Locate(std::string_view name);
 /// Every template's file, sorted.
 const std::vector<std::string>& AllFiles();
 
-/// Kept for the engine's life. Throws, naming the file and the place.
+/// Without arguments kept for the engine's life. Throws, naming the file and the place.
 const Json& Flatten(const std::string& file, const Json& arguments = Json::object());
+
+/// Drops what was flattened with arguments: only other templates extend such a one, and they copy it.
+void ForgetExtended();
 
 }  // namespace q7::TemplateSource

@@ -1,11 +1,13 @@
 #include "engine/scene/World.h"
 
 #include <cxxabi.h>
+#include <malloc.h>
 
 #include "engine/base/EngineLocal.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/TemplateBuilder.h"
+#include "engine/scene/TemplateSource.h"
 #include "engine/ui/RectTransform.h"
 
 namespace q7 {
@@ -230,6 +232,8 @@ void World::ActivateScene(const std::string& name) {
     Wake(TemplateBuilder("scenes/" + name).BuildRoots(scene));
     activated();
     RunFirstFrames();
+    TemplateSource::ForgetExtended();
+    malloc_trim(0);
 }
 
 void World::NotifyPause(bool paused) {
