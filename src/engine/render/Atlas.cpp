@@ -156,6 +156,7 @@ Atlas::Page& Atlas::AddPage(glm::ivec2 size, bool shared) {
 }
 
 void Atlas::Grow(Page& page, int bottom) {
+    if (beforeGrowing) beforeGrowing();
     const glm::ivec2 held(page.where.size);
     const glm::ivec2 size(held.x, std::min((bottom + kPageRows - 1) / kPageRows * kPageRows, kPageHeight));
     Texture bigger = NewTexture(size);

@@ -1,6 +1,8 @@
 /// Packs pictures into shared textures as they come, so that a scene holds only the art that it uses.
 #pragma once
 
+#include <functional>
+
 #include "engine/render/SpriteData.h"
 
 struct SDL_Renderer;
@@ -19,6 +21,9 @@ public:
     static void SetBlending(SDL_Texture* texture, bool blends);
     void Clear();
     size_t TextureCount() const { return m_Pages.size(); }
+
+    /// Called before a shared page grows, which moves it to a bigger texture.
+    std::function<void()> beforeGrowing;
 
 private:
     struct Page;

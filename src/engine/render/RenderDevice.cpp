@@ -130,6 +130,8 @@ RenderDevice::RenderDevice(SDL_Window* window)
       m_Atlas(m_Renderer.get()) {
     if (!m_Renderer) throw std::runtime_error(fmt::format("OpenGL is not available: {}", SDL_GetError()));
     current = this;
+    // A page that grows moves to a bigger texture, so what is queued from it is drawn first.
+    m_Atlas.beforeGrowing = [this] { Flush(); };
     ReleaseTextures();
     Measure();
 }
@@ -203,9 +205,6 @@ const SpriteData::Placement& RenderDevice::Place(SpriteData& sprite, bool silhou
 
     // Baked art is decoded again rather than kept: the copy in the atlas is the only one.
     Prepared prepared = Prepare(sprite);
-    // The page may grow and move to a bigger texture, so what is queued from it is drawn first.
-    Flush();
-    m_Texture = nullptr;
     std::vector<uint8_t>& bytes = prepared.pixels.rgba;
     for (size_t i = 0; silhouette && i < bytes.size(); ++i) bytes[i] = bytes[i | 3];
     placement = m_Atlas.Add(prepared.pixels, prepared.used);
