@@ -12,7 +12,7 @@ namespace q7 {
 namespace {
 
 /// A page costs its whole size in memory however little of it is used, so a shared page starts as tall as its first
-/// picture needs and doubles in height as it fills, up to the largest.
+/// picture needs and grows as it fills, up to the largest.
 constexpr int kPageWidth = 1024;
 constexpr int kPageHeight = 2048;
 /// The steps that a shared page grows by.

@@ -248,8 +248,9 @@ std::array<SDL_Vertex, 4> RenderDevice::Vertices(const SpriteData::Placement& pl
         const auto& [position, uv, color] = corners[i];
         const Vec2 at = m_WorldToOutput.Point(position);
         const Vec2 texel = placement.area.min + placement.area.Size() * Vec2(Clamp01(uv.x), 1 - Clamp01(uv.y));
-        const Vec2 at01 = texel / placement.page->size;
-        vertices[i] = {{at.x, at.y}, {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}, {at01.x, at01.y}};
+        const Vec2 coordinate = texel / placement.page->size;
+        vertices[i] = {
+            {at.x, at.y}, {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}, {coordinate.x, coordinate.y}};
     }
     return vertices;
 }
