@@ -122,6 +122,9 @@ void PanelIngame::OnFirstFrame() {
     }
     UpdateSuperBoosterButton();
     PlaceButtonsAtRest();
+    // The warning's art enters the atlas with the level rather than as the boss arrives, when making room for it would
+    // hold up a picture and keep two copies of a texture for a moment.
+    if (GameManager::Instance()->IsHasBoss()) m_BossWarningPrefab.Preload();
 
     const PlayMode mode = Profile().GetCurrentPlayMode();
     ShowDestroyedEnemy(mode == PlayMode::PM_ENDLESS || mode == PlayMode::PM_PVP);
