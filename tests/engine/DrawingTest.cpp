@@ -284,5 +284,33 @@ TEST_F(Drawing, ASharedPageGrowsAndKeepsWhatItHolds) {
     EXPECT_EQ(over->sprite.Data()->picture.page, under->sprite.Data()->picture.page);
 }
 
+/// Pictures placed partway through a picture, after what came before them has been drawn, leave everything textured:
+/// SDL's renderer on the fixed pipeline turns texturing off whenever it makes a texture.
+TEST_F(Drawing, PicturesPlacedMidwayLeaveTheRestTextured) {
+    OverrideAsset("scenes/Midway.json", R"({ "children": {
+        "Under": { "position": [0, 8], "scale": 100, "components": { "SpriteRenderer": { "sprite": "white", "color": "#ff0000" } } },
+        "Over": { "position": [0, 8], "order": 1, "components": { "SpriteRenderer": {} } },
+        "Small": { "position": [0, 4], "order": 2, "components": { "SpriteRenderer": {} } },
+        "Wide": { "position": [0, 0], "order": 3, "components": { "SpriteRenderer": {} } } } })");
+    playtest->GetEngine().OpenScene("Midway");
+    const auto sprite = [](const char* name) -> Sprite& {
+        return Scenes::Find(name)->GetComponent<SpriteRenderer>()->sprite;
+    };
+    sprite("Over") = Sprite::FromPixels(kWide, 40, Filled(kWide, 40, 0x0000FF));
+    Draw();
+    ASSERT_EQ(At(540, 160), 0x0000FFU);
+
+    // The small picture goes into the ground's page, which is drawn first to take it; the wide one then gets a texture
+    // of its own.
+    sprite("Small") = Sprite::FromPixels(200, 200, Filled(200, 200, 0x00FF00));
+    sprite("Wide") = Sprite::FromPixels(kWide, 40, Filled(kWide, 40, 0xFFFF00));
+    Wait(0.1f);
+    Draw();
+    EXPECT_EQ(At(540, 160), 0x0000FFU);
+    EXPECT_EQ(At(540, 560), 0x00FF00U);
+    EXPECT_EQ(At(540, 960), 0xFFFF00U);
+    EXPECT_EQ(At(540, 300), 0xFF0000U);
+}
+
 }  // namespace
 }  // namespace q7

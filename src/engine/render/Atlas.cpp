@@ -106,6 +106,23 @@ struct Atlas::Page {
     std::vector<stbrp_node> nodes;
 };
 
+/// SDL's renderer on the fixed pipeline turns texturing off behind its own back whenever it makes or binds a texture,
+/// and would then draw what comes next without one. So what is queued is drawn first, and a draw without a texture
+/// afterwards sets its belief right.
+class Atlas::TextureWork {
+public:
+    explicit TextureWork(SDL_Renderer* renderer) : m_Renderer(renderer) { SDL_RenderFlush(renderer); }
+    ~TextureWork() {
+        const SDL_Vertex nothing[3]{};
+        SDL_RenderGeometry(m_Renderer, nullptr, nothing, 3, nullptr, 0);
+    }
+    TextureWork(const TextureWork&) = delete;
+    TextureWork& operator=(const TextureWork&) = delete;
+
+private:
+    SDL_Renderer* m_Renderer;
+};
+
 /// What growing a page needs of OpenGL: to copy between textures, and to know their names.
 struct Atlas::Copier {
     /// The name of the texture that SDL draws this with; 0 if it is not an OpenGL texture.
@@ -127,6 +144,7 @@ Atlas::Atlas(SDL_Renderer* renderer) : m_Renderer(renderer) {
     copier->copyImage = reinterpret_cast<PFNGLCOPYIMAGESUBDATAPROC>(SDL_GL_GetProcAddress("glCopyImageSubData"));
     copier->getInteger = reinterpret_cast<decltype(copier->getInteger)>(SDL_GL_GetProcAddress("glGetIntegerv"));
     if (!copier->copyImage || !copier->getInteger) return;
+    const TextureWork work(m_Renderer);
     const Texture probe = NewTexture({1, 1});
     if (copier->NameOf(probe.get()) != 0) m_Copier = std::move(copier);
 }
@@ -138,6 +156,7 @@ void Atlas::Clear() {
 }
 
 Atlas::Texture Atlas::NewTexture(glm::ivec2 size) {
+    const TextureWork work(m_Renderer);
     Texture texture(SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y),
                     SDL_DestroyTexture);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
@@ -157,6 +176,7 @@ Atlas::Page& Atlas::AddPage(glm::ivec2 size, bool shared) {
 
 void Atlas::Grow(Page& page, int bottom) {
     if (beforeGrowing) beforeGrowing();
+    const TextureWork work(m_Renderer);
     const glm::ivec2 held(page.where.size);
     const glm::ivec2 size(held.x, std::min((bottom + kPageRows - 1) / kPageRows * kPageRows, kPageHeight));
     Texture bigger = NewTexture(size);

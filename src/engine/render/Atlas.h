@@ -28,6 +28,7 @@ public:
 private:
     struct Page;
     struct Copier;
+    class TextureWork;
     using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
 
     Texture NewTexture(glm::ivec2 size);

@@ -119,6 +119,13 @@ void SetNearest(SDL_Renderer* renderer, SDL_Texture* texture, bool nearest) {
     SDL_SetTextureScaleMode(texture, wanted);
 }
 
+SDL_Renderer* MakeRenderer(SDL_Window* window) {
+    // A software renderer links every shader program of SDL's renderer when it is made, and keeps about 9 MB for them.
+    // The fixed pipeline draws the same pixels and builds only what it is asked to draw.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_OPENGL_SHADERS, "0", SDL_HINT_DEFAULT);
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+}
+
 }  // namespace
 
 RenderDevice* RenderDevice::Current() {
@@ -126,8 +133,7 @@ RenderDevice* RenderDevice::Current() {
 }
 
 RenderDevice::RenderDevice(SDL_Window* window)
-    : m_Renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED), SDL_DestroyRenderer),
-      m_Atlas(m_Renderer.get()) {
+    : m_Renderer(MakeRenderer(window), SDL_DestroyRenderer), m_Atlas(m_Renderer.get()) {
     if (!m_Renderer) throw std::runtime_error(fmt::format("OpenGL is not available: {}", SDL_GetError()));
     current = this;
     // A page that grows moves to a bigger texture, so what is queued from it is drawn first.
