@@ -252,7 +252,7 @@ TEST_F(Drawing, BakedArtIsKeptOnlyInTheAtlas) {
     EXPECT_EQ(device.FilesRead(), before + 1) << "the ground is the only baked art";
     EXPECT_EQ(At(540, 160), 0x0000FFU);
     EXPECT_EQ(At(540, 300), 0xFF0000U);
-    EXPECT_EQ(TextureSize(under->sprite), Vec2(1024, 256));
+    EXPECT_EQ(TextureSize(under->sprite), Vec2(1024, 64));
     EXPECT_EQ(TextureSize(over->sprite), Vec2(kWiderThanAPage + 2, 42)) << "with its edge repeated all round";
     EXPECT_TRUE(under->sprite.Data()->pixels.rgba.empty());
 
@@ -265,12 +265,12 @@ TEST_F(Drawing, BakedArtIsKeptOnlyInTheAtlas) {
     EXPECT_EQ(At(540, 300), 0xFF0000U);
 }
 
-/// A shared page grows in steps of 256 rows as pictures come, up to 2048, and keeps showing what it held.
+/// A shared page grows in steps of 64 rows as pictures come, up to 2048, and keeps showing what it held.
 TEST_F(Drawing, ASharedPageGrowsAndKeepsWhatItHolds) {
     const Ref<SpriteRenderer> over = OverRed(300, Filled(600, 300, 0x00FF00), 600);
     const Ref<SpriteRenderer> under = Scenes::Find("Under")->GetComponent<SpriteRenderer>();
     Draw();
-    EXPECT_EQ(TextureSize(under->sprite), Vec2(1024, 512)) << "the ground and the first picture";
+    EXPECT_EQ(TextureSize(under->sprite), Vec2(1024, 320)) << "the ground and the first picture";
 
     // Five more, each too wide to sit beside another, go one under the other.
     for (const unsigned colour : {0x0000FFU, 0xFFFF00U, 0x00FFFFU, 0xFF00FFU, 0x808080U}) {
@@ -280,7 +280,7 @@ TEST_F(Drawing, ASharedPageGrowsAndKeepsWhatItHolds) {
         EXPECT_EQ(At(540, 160), colour);
         EXPECT_EQ(At(540, 400), 0xFF0000U) << "the ground, from the page's first rows";
     }
-    EXPECT_EQ(TextureSize(under->sprite), Vec2(1024, 2048));
+    EXPECT_EQ(TextureSize(under->sprite), Vec2(1024, 1856));
     EXPECT_EQ(over->sprite.Data()->picture.page, under->sprite.Data()->picture.page);
 }
 

@@ -40,6 +40,24 @@ TEST_F(Templates, ExtendRepeatAndTakeParameters) {
     EXPECT_EQ(Template::Get("Derived").Instantiate<Witness>()->others.size(), 3U);
 }
 
+TEST_F(Templates, LoadingAheadForSoundsKeepsOnlyTheTreesThatAreBuilt) {
+    Define("test/Enemy", R"({"components": {"Witness": {"number": 4}}})");
+    Define("test/Wave", R"({"extends": "Enemy", "components": {"Witness": {"mood": "Angry"}}})");
+    Define("test/Built", R"({"components": {"Witness": {"number": 5}}})");
+    ASSERT_EQ(Template::Get("Built").Instantiate<Witness>()->number, 5);
+    const size_t held = TemplateSource::HeldCount();
+
+    // The base that the wave extends stays, so that the wave flattens again quickly; the wave's own tree goes, and what
+    // was built before stays.
+    for (const char* name : {"Wave", "Built"}) Template::Get(name).Preload(false);
+    EXPECT_EQ(TemplateSource::HeldCount(), held + 1);
+    const auto wave = Template::Get("Wave").Instantiate<Witness>();
+    EXPECT_EQ(wave->number, 4);
+    EXPECT_EQ(wave->mood, Witness::Mood::Angry);
+    EXPECT_EQ(Template::Get("Built").Instantiate<Witness>()->number, 5);
+    EXPECT_EQ(TemplateSource::HeldCount(), held + 2);
+}
+
 TEST_F(Templates, EveryFaultIsOneErrorThatNamesTheFileAndThePlace) {
     const std::pair<const char*, const char*> faults[] = {
         {"{\n\"tag\": ", "line 2"},

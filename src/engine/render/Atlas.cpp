@@ -15,8 +15,9 @@ namespace {
 /// picture needs and grows as it fills, up to the largest.
 constexpr int kPageWidth = 1024;
 constexpr int kPageHeight = 2048;
-/// The steps that a shared page grows by.
-constexpr int kPageRows = 256;
+/// The steps that a shared page grows by: growing copies the page, which costs little, and rows left empty cost 4 KB
+/// each.
+constexpr int kPageRows = 64;
 /// A picture with more pixels or a longer side, with its frame, gets a texture of its own.
 constexpr int kMaxSharedArea = 640 * 640;
 constexpr int kMaxSharedSide = kPageWidth;

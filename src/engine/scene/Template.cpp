@@ -106,8 +106,14 @@ Ref<SceneObject> Template::Instantiate(Vec3 position, float rotation, ObjectArg 
 
 void Template::Preload(bool pictures) const {
     if (!m_Data || std::exchange(m_Data->isPreloading, true)) return;
+    const bool wasRead = m_Data->wasRead;
     PreloadNamed(m_Data->Tree(), {}, pictures);
     m_Data->isPreloading = false;
+    if (!wasRead && !pictures) {
+        m_Data->tree = DataNode();
+        m_Data->wasRead = false;
+        TemplateSource::Forget(m_Data->file);
+    }
 }
 
 }  // namespace q7

@@ -43,7 +43,9 @@ public:
     }
 
     /// Loads this template and every template and sound that it names, so that play need not. With `pictures` the
-    /// pictures that they name go into the atlas too, which is worth it only for what the scene will show.
+    /// pictures that they name go into the atlas too, which is worth it only for what the scene will show. Without
+    /// them, a template that has not been built yet lets its tree go again: of a whole folder a level builds few, and
+    /// what they extend stays, so that reading one again when it is built is quick.
     void Preload(bool pictures = true) const;
 
 private:

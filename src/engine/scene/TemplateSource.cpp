@@ -185,6 +185,15 @@ std::string Locate(std::string_view name) {
     return name.starts_with("scenes/") ? std::string(name) : std::string();
 }
 
+size_t HeldCount() {
+    return EngineLocal<Library>().flattened.size();
+}
+
+void Forget(const std::string& file) {
+    Library& library = EngineLocal<Library>();
+    if (library.open.empty()) library.flattened.erase(file + Json::object().dump());
+}
+
 void ForgetExtended() {
     Library& library = EngineLocal<Library>();
     if (!library.open.empty()) return;

@@ -14,6 +14,12 @@ const std::vector<std::string>& AllFiles();
 /// Without arguments kept for the engine's life. Throws, naming the file and the place.
 const Json& Flatten(const std::string& file, const Json& arguments = Json::object());
 
+/// Drops the tree of a file flattened without arguments, which must not be in use.
+void Forget(const std::string& file);
+
+/// How many flattened trees are held.
+size_t HeldCount();
+
 /// Drops what was flattened with arguments: only other templates extend such a one, and they copy it.
 void ForgetExtended();
 
