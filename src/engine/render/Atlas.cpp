@@ -137,7 +137,6 @@ struct Atlas::Copier {
 
     PFNGLCOPYIMAGESUBDATAPROC copyImage = nullptr;
     void(APIENTRY* getInteger)(GLenum, GLint*) = nullptr;
-    void(APIENTRY* flush)() = nullptr;
 };
 
 Atlas::Atlas(SDL_Renderer* renderer) : m_Renderer(renderer) {
@@ -145,8 +144,7 @@ Atlas::Atlas(SDL_Renderer* renderer) : m_Renderer(renderer) {
     auto copier = std::make_unique<Copier>();
     copier->copyImage = reinterpret_cast<PFNGLCOPYIMAGESUBDATAPROC>(SDL_GL_GetProcAddress("glCopyImageSubData"));
     copier->getInteger = reinterpret_cast<decltype(copier->getInteger)>(SDL_GL_GetProcAddress("glGetIntegerv"));
-    copier->flush = reinterpret_cast<decltype(copier->flush)>(SDL_GL_GetProcAddress("glFlush"));
-    if (!copier->copyImage || !copier->getInteger || !copier->flush) return;
+    if (!copier->copyImage || !copier->getInteger) return;
     const TextureWork work(m_Renderer);
     const Texture probe = NewTexture({1, 1});
     if (copier->NameOf(probe.get()) != 0) m_Copier = std::move(copier);
@@ -187,9 +185,6 @@ void Atlas::Grow(Page& page, int bottom) {
                         GL_TEXTURE_2D, 0, 0, 0, 0, held.x, held.y, 1);
     page.texture = std::move(bigger);
     page.where = {page.texture.get(), Vec2(size)};
-    // The driver lets the smaller texture go once what was drawn from it is done. While a scene loads, a page grows
-    // many times before its first picture is shown, and would otherwise hold every size that it passed through.
-    m_Copier->flush();
 }
 
 void Atlas::SetBlending(SDL_Texture* texture, bool blends) {
