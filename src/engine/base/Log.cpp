@@ -1,6 +1,7 @@
 #include "engine/base/Log.h"
 
-#define SPDLOG_COMPILED_LIB
+// The headers carry the little of spdlog that the game uses. Its shared library would bring the rest into memory as
+// well.
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
