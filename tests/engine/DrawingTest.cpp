@@ -6,6 +6,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TiledRenderer.h"
 #include "engine/scene/Assets.h"
 
 namespace q7 {
@@ -235,6 +236,68 @@ TEST_F(Drawing, ARoundPictureKeepsItsWholeDisc) {
         }
         EXPECT_EQ(missing, 0) << scale << " " << rotation;
         EXPECT_EQ(stray, 0) << scale << " " << rotation;
+    }
+}
+
+/// A large opaque picture mostly of one colour, such as a star field, is kept as that colour and the small parts that
+/// differ, in the shared page, and looks the same, tiled too. Drawn where it does not cover what lies below, it is
+/// placed again whole.
+TEST_F(Drawing, ALargePictureOfOneColourKeepsOnlyWhatDiffers) {
+    // A dark blue picture across the canvas, from 10 to 310 pixels down, with three dots of other colours.
+    constexpr int kHigh = 300;
+    constexpr unsigned kFill = 0x050714;
+    std::vector<uint8_t> sky = Filled(1080, kHigh, kFill);
+    const auto dot = [&](int left, int top, int side, unsigned rgb) {
+        for (int y = top; y < top + side; ++y) {
+            for (int x = left; x < left + side; ++x) {
+                uint8_t* pixel = &sky[4 * (size_t(y) * 1080 + x)];
+                pixel[0] = rgb >> 16 & 0xFF;
+                pixel[1] = rgb >> 8 & 0xFF;
+                pixel[2] = rgb & 0xFF;
+            }
+        }
+    };
+    dot(100, 50, 2, 0xFFFFFF);
+    dot(700, 200, 3, 0x00FF00);
+    dot(1078, 298, 2, 0x0000FF);
+    const Ref<SpriteRenderer> over = OverRed(kHigh, sky, 1080);
+    const Ref<SpriteRenderer> under = Scenes::Find("Under")->GetComponent<SpriteRenderer>();
+    Draw();
+
+    const SpriteData::Placement& placed = over->sprite.Data()->picture;
+    ASSERT_TRUE(placed.fill);
+    EXPECT_EQ(placed.page, nullptr) << "no texture of its own";
+    ASSERT_EQ(placed.patches.size(), 3U);
+    EXPECT_EQ(placed.patches[0].page, under->sprite.Data()->picture.page);
+    struct Seen {
+        int x, y;
+        unsigned rgb;
+    };
+    const std::vector<Seen> seen{{101, 61, 0xFFFFFFU}, {701, 211, 0x00FF00U}, {1079, 309, 0x0000FFU},
+                                 {99, 61, kFill},      {500, 100, kFill},     {540, 400, 0xFF0000U}};
+    for (const auto& [x, y, rgb] : seen) EXPECT_EQ(At(x, y), rgb) << x << ", " << y;
+
+    // Tiled half a repeat across, the right half of the picture shows on the left of the canvas.
+    OverrideAsset("scenes/Tiles.json", R"({ "children": {
+        "Tiles": { "position": [0, 8], "components": { "TiledRenderer": { "size": [10.8, 3], "offset": [0.5, 0] } } } } })");
+    playtest->GetEngine().OpenScene("Tiles");
+    Scenes::Find("Tiles")->GetComponent<TiledRenderer>()->sprite = Sprite::FromPixels(1080, kHigh, sky);
+    Wait(0.1f);
+    Draw();
+    for (const auto& [x, y, rgb] : {Seen{641, 61, 0xFFFFFFU}, Seen{161, 211, 0x00FF00U}, Seen{539, 309, 0x0000FFU},
+                                    Seen{101, 61, kFill}, Seen{701, 211, kFill}}) {
+        EXPECT_EQ(At(x, y), rgb) << "tiled, at " << x << ", " << y;
+    }
+
+    // Half see-through over the red ground.
+    const Ref<SpriteRenderer> faded = OverRed(kHigh, sky, 1080);
+    faded->color = {1, 1, 1, 0.5f};
+    Wait(0.1f);
+    Draw();
+    EXPECT_FALSE(faded->sprite.Data()->picture.fill);
+    for (const auto& [x, y, rgb] : {Seen{701, 211, 0x808000U}, Seen{500, 100, 0x82040AU}}) {
+        for (const int shift : {16, 8, 0})
+            EXPECT_NEAR(At(x, y) >> shift & 0xFF, rgb >> shift & 0xFF, 1) << x << ", " << y;
     }
 }
 

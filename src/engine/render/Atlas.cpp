@@ -22,12 +22,23 @@ constexpr int kPageRows = 64;
 constexpr int kMaxSharedArea = 640 * 640;
 constexpr int kMaxSharedSide = kPageWidth;
 
+/// Below this many pixels a picture is always kept whole.
+constexpr int kLeastPatchedArea = 512 * 512;
+/// A picture is kept as a colour and patches only if they are at most this many and cover at most this share of it:
+/// each costs a quad a picture.
+constexpr size_t kMostPatches = 1024;
+constexpr int kMostPatchedShare = 4;
+
 /// In pixels from the top left; empty when the whole picture is clear.
 struct PixelRect {
     glm::ivec2 min{0};
     glm::ivec2 max{0};
 
     glm::ivec2 Size() const { return max - min; }
+    PixelRect Grown(int by, glm::ivec2 limit) const { return {glm::max(min - by, 0), glm::min(max + by, limit)}; }
+    bool Overlaps(const PixelRect& other) const {
+        return glm::all(glm::lessThan(min, other.max)) && glm::all(glm::lessThan(other.min, max));
+    }
 };
 
 /// The part of the picture outside which every pixel is clear, with a pixel to spare all round for filtering.
@@ -92,6 +103,78 @@ Vec2 ClearCorners(const Pixels& pixels, Vec2 used) {
     }
     const int spared = std::min(cut - 2, std::min(pixels.width, pixels.height) / 2);
     return spared > 0 ? Vec2(float(spared)) / (Vec2(pixels.width, pixels.height) * used) : Vec2(0);
+}
+
+uint32_t PixelAt(const Pixels& pixels, int x, int y) {
+    uint32_t pixel = 0;
+    std::memcpy(&pixel, &pixels.rgba[4 * (size_t(y) * pixels.width + x)], 4);
+    return pixel;
+}
+
+/// For a large opaque picture that is mostly the colour of its top left pixel, the parts that differ, each with a ring
+/// of that colour round it. No pixel of another colour lies within a pixel of a part, so filtering reads there what
+/// it would read from the whole picture. Empty if the picture is not such a one.
+std::optional<std::vector<PixelRect>> Differing(const Pixels& pixels) {
+    const int area = pixels.width * pixels.height;
+    if (area < kLeastPatchedArea) return std::nullopt;
+    for (size_t alpha = 3; alpha < pixels.rgba.size(); alpha += 4) {
+        if (pixels.rgba[alpha] != 255) return std::nullopt;
+    }
+    const uint32_t fill = PixelAt(pixels, 0, 0);
+    const glm::ivec2 limit(pixels.width, pixels.height);
+
+    // The bounds of each group of touching pixels of another colour.
+    std::vector<PixelRect> parts;
+    std::vector<bool> seen(area);
+    std::vector<glm::ivec2> open;
+    int differing = 0;
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            if (seen[y * pixels.width + x] || PixelAt(pixels, x, y) == fill) continue;
+            PixelRect part{{x, y}, {x + 1, y + 1}};
+            seen[y * pixels.width + x] = true;
+            open.push_back({x, y});
+            while (!open.empty()) {
+                const glm::ivec2 at = open.back();
+                open.pop_back();
+                ++differing;
+                part = {glm::min(part.min, at), glm::max(part.max, at + 1)};
+                const PixelRect around = PixelRect{at, at + 1}.Grown(1, limit);
+                for (int v = around.min.y; v < around.max.y; ++v) {
+                    for (int u = around.min.x; u < around.max.x; ++u) {
+                        if (seen[v * pixels.width + u] || PixelAt(pixels, u, v) == fill) continue;
+                        seen[v * pixels.width + u] = true;
+                        open.push_back({u, v});
+                    }
+                }
+            }
+            parts.push_back(part);
+            if (parts.size() > kMostPatches || differing * kMostPatchedShare > area) return std::nullopt;
+        }
+    }
+
+    // Groups within two pixels of each other share a part, so that each part's ring holds only the fill.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                if (!parts[i].Grown(2, limit).Overlaps(parts[j])) continue;
+                parts[i] = {glm::min(parts[i].min, parts[j].min), glm::max(parts[i].max, parts[j].max)};
+                parts.erase(parts.begin() + static_cast<ptrdiff_t>(j));
+                merged = true;
+                j = i;
+            }
+        }
+    }
+    int kept = 0;
+    for (PixelRect& part : parts) {
+        part = part.Grown(1, limit);
+        const glm::ivec2 framed = part.Size() + 2;
+        if (framed.x * framed.y > kMaxSharedArea || std::max(framed.x, framed.y) > kMaxSharedSide) return std::nullopt;
+        kept += framed.x * framed.y;
+    }
+    if (kept * kMostPatchedShare > area) return std::nullopt;
+    return parts;
 }
 
 }  // namespace
@@ -187,19 +270,33 @@ void Atlas::Grow(Page& page, int bottom) {
     page.where = {page.texture.get(), Vec2(size)};
 }
 
-void Atlas::SetBlending(SDL_Texture* texture, bool blends) {
+namespace {
+
+SDL_BlendMode BlendMode(bool blends) {
     // With premultiplied colours, a vertex without alpha adds its light: one blend mode and one batch serve both ways.
     static const SDL_BlendMode premultiplied =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    // The mode in force when a batch is queued is the one that it is drawn with.
-    SDL_SetTextureBlendMode(texture, blends ? premultiplied : SDL_BLENDMODE_NONE);
+    return blends ? premultiplied : SDL_BLENDMODE_NONE;
 }
 
-SpriteData::Placement Atlas::Add(const Pixels& pixels, Vec2 used) {
+}  // namespace
+
+void Atlas::SetBlending(SDL_Texture* texture, bool blends) {
+    // The mode in force when a batch is queued is the one that it is drawn with.
+    SDL_SetTextureBlendMode(texture, BlendMode(blends));
+}
+
+void Atlas::SetDrawBlending(SDL_Renderer* renderer, bool blends) {
+    SDL_SetRenderDrawBlendMode(renderer, BlendMode(blends));
+}
+
+SpriteData::Placement Atlas::Add(const Pixels& pixels, Vec2 used, bool whole) {
     const glm::ivec2 framed(pixels.width + 2, pixels.height + 2);
     if (framed.x * framed.y > kMaxSharedArea || std::max(framed.x, framed.y) > kMaxSharedSide) {
-        return AddAlone(pixels, used);
+        std::optional<SpriteData::Placement> patched;
+        if (!whole) patched = AddPatched(pixels, used);
+        return patched ? std::move(*patched) : AddAlone(pixels, used);
     }
     stbrp_rect place{.w = framed.x, .h = framed.y};
     Page* page = nullptr;
@@ -237,6 +334,23 @@ SpriteData::Placement Atlas::AddAlone(const Pixels& pixels, Vec2 used) {
             .area = {corner, corner + Vec2(pixels.width, pixels.height) * used},
             .opaque = opaque,
             .shown = Shown(pixels, shown, used)};
+}
+
+std::optional<SpriteData::Placement> Atlas::AddPatched(const Pixels& pixels, Vec2 used) {
+    const std::optional<std::vector<PixelRect>> parts = Differing(pixels);
+    if (!parts) return std::nullopt;
+    const uint8_t* fill = pixels.rgba.data();
+    SpriteData::Placement placement{.opaque = true, .fill = Color::Bytes(fill[0], fill[1], fill[2])};
+    const Vec2 size = Vec2(pixels.width, pixels.height) * used;
+    for (const PixelRect& part : *parts) {
+        SpriteData::Placement& patch = placement.patches.emplace_back(Add(Cut(pixels, part), Vec2(1), true));
+        patch.area.min -= Vec2(part.min);
+        patch.area.max = patch.area.min + size;
+        patch.opaque = true;
+        patch.shown = Shown(pixels, part, used);
+        patch.clearCorners = Vec2(0);
+    }
+    return placement;
 }
 
 }  // namespace q7

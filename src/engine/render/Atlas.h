@@ -15,10 +15,14 @@ public:
     explicit Atlas(SDL_Renderer* renderer);
     ~Atlas();
 
-    /// Takes premultiplied pixels. `used` is the share of them that the sprite covers.
-    SpriteData::Placement Add(const Pixels& pixels, Vec2 used);
+    /// Takes premultiplied pixels. `used` is the share of them that the sprite covers. Unless it is to be kept
+    /// `whole`, a large opaque picture mostly of one colour, such as a star field, is kept as that colour and the
+    /// parts that differ, in the shared pages: it can then be drawn only where it covers what lies below.
+    SpriteData::Placement Add(const Pixels& pixels, Vec2 used, bool whole = false);
     /// Blending costs a software renderer about half of what it pays for a pixel, and an opaque picture needs none.
     static void SetBlending(SDL_Texture* texture, bool blends);
+    /// The same for what is drawn without a texture.
+    static void SetDrawBlending(SDL_Renderer* renderer, bool blends);
     void Clear();
     size_t TextureCount() const { return m_Pages.size(); }
 
@@ -38,6 +42,8 @@ private:
     void Grow(Page& page, int bottom);
     /// A picture too big to share a page.
     SpriteData::Placement AddAlone(const Pixels& pixels, Vec2 used);
+    /// Nothing unless the picture is one to keep as a colour and the parts that differ.
+    std::optional<SpriteData::Placement> AddPatched(const Pixels& pixels, Vec2 used);
 
     SDL_Renderer* m_Renderer;
     /// Without it a page cannot grow, and is made as tall as it may be.

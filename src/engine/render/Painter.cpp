@@ -27,14 +27,16 @@ void Painter::Quad(const Sprite& sprite, const std::array<Corner, 4>& corners, B
         const float alpha = Clamp01(color.a);
         corner.color = {color.r * alpha, color.g * alpha, color.b * alpha, blend == Blend::Additive ? 0 : alpha};
     }
-    m_Device.AddQuad(m_Device.Place(*sprite.Data(), blend == Blend::Silhouette), shaded);
+    const bool covers =
+        blend == Blend::Normal && std::ranges::all_of(shaded, [](const Corner& c) { return c.color.a >= 1; });
+    m_Device.AddQuad(m_Device.Place(*sprite.Data(), blend == Blend::Silhouette, covers), shaded);
 
     if (m_Flash <= 0 || blend != Blend::Normal) return;
     for (Corner& corner : shaded) {
         const float white = corner.color.a * Clamp01(m_Flash);
         corner.color = {white, white, white, white};
     }
-    m_Device.AddQuad(m_Device.Place(*sprite.Data(), true), shaded);
+    m_Device.AddQuad(m_Device.Place(*sprite.Data(), true, false), shaded);
 }
 
 void Painter::Rect(const Sprite& sprite, const Affine& world, const Bounds& local, Color color, Blend blend,

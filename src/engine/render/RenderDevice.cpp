@@ -205,20 +205,24 @@ void RenderDevice::Preload(SpriteData& sprite) {
     if (!sprite.file.empty()) Place(sprite, false);
 }
 
-const SpriteData::Placement& RenderDevice::Place(SpriteData& sprite, bool silhouette) {
+const SpriteData::Placement& RenderDevice::Place(SpriteData& sprite, bool silhouette, bool covers) {
     SpriteData::Placement& placement = silhouette ? sprite.silhouette : sprite.picture;
-    if (placement.generation == m_Generation) return placement;
+    if (placement.generation == m_Generation && (covers || placement.patches.empty())) return placement;
 
     // Baked art is decoded again rather than kept: the copy in the atlas is the only one.
     Prepared prepared = Prepare(sprite);
     std::vector<uint8_t>& bytes = prepared.pixels.rgba;
     for (size_t i = 0; silhouette && i < bytes.size(); ++i) bytes[i] = bytes[i | 3];
-    placement = m_Atlas.Add(prepared.pixels, prepared.used);
+    placement = m_Atlas.Add(prepared.pixels, prepared.used, !covers);
     placement.generation = m_Generation;
     return placement;
 }
 
 void RenderDevice::AddQuad(const SpriteData::Placement& placement, std::array<Corner, 4> corners) {
+    if (placement.fill) {
+        AddPatched(placement, corners);
+        return;
+    }
     if (!ClipToShown(corners, placement.shown)) return;
     const bool opaque =
         placement.opaque && std::ranges::all_of(corners, [](const Corner& c) { return Byte(c.color.a) == 255; });
@@ -247,6 +251,23 @@ void RenderDevice::AddQuad(const SpriteData::Placement& placement, std::array<Co
     Queue(placement, {at(0, 1 - cy), at(1, 1 - cy), at(1 - cx, 1), at(cx, 1)}, opaque);
 }
 
+void RenderDevice::AddPatched(const SpriteData::Placement& placement, const std::array<Corner, 4>& corners) {
+    // The colour is drawn without a texture, which costs a software renderer next to nothing when nothing shows
+    // through, and then the parts that differ over it, filtered as the whole picture would be.
+    std::array<Corner, 4> filled = corners;
+    for (Corner& corner : filled) corner.color = corner.color * *placement.fill;
+    const bool opaque = std::ranges::all_of(corners, [](const Corner& c) { return Byte(c.color.a) == 255; });
+    Queue(m_Untextured, filled, opaque);
+    if (placement.patches.empty() || !IsUvRect(corners)) return;
+    const SpriteData::Placement& first = placement.patches.front();
+    const std::array<SDL_Vertex, 4> whole = Vertices(first, corners);
+    const Quad like{IsOneToOne(whole, first.page->size), PixelsOf(whole)};
+    for (const SpriteData::Placement& patch : placement.patches) {
+        std::array<Corner, 4> part = corners;
+        if (ClipToShown(part, patch.shown)) Queue(patch, part, opaque, like);
+    }
+}
+
 std::array<SDL_Vertex, 4> RenderDevice::Vertices(const SpriteData::Placement& placement,
                                                  const std::array<Corner, 4>& corners) const {
     std::array<SDL_Vertex, 4> vertices{};
@@ -261,7 +282,8 @@ std::array<SDL_Vertex, 4> RenderDevice::Vertices(const SpriteData::Placement& pl
     return vertices;
 }
 
-void RenderDevice::Queue(const SpriteData::Placement& placement, const std::array<Corner, 4>& corners, bool opaque) {
+void RenderDevice::Queue(const SpriteData::Placement& placement, const std::array<Corner, 4>& corners, bool opaque,
+                         std::optional<Quad> like) {
     const std::array<SDL_Vertex, 4> vertices = Vertices(placement, corners);
     if (placement.page != m_Texture) {
         Flush();
@@ -271,7 +293,7 @@ void RenderDevice::Queue(const SpriteData::Placement& placement, const std::arra
         Flush();
         m_Opaque = opaque;
     }
-    m_Quads.push_back({IsOneToOne(vertices, m_Texture->size), PixelsOf(vertices)});
+    m_Quads.push_back(like.value_or(Quad{IsOneToOne(vertices, m_Texture->size), PixelsOf(vertices)}));
     for (const int index : {0, 1, 2, 0, 2, 3}) m_Vertices.push_back(vertices[index]);
 }
 
@@ -292,6 +314,15 @@ void RenderDevice::Flush() {
         first = end;
     }
     SDL_Texture* const texture = m_Texture->texture;
+    if (!texture) {
+        Atlas::SetDrawBlending(m_Renderer.get(), !m_Opaque);
+        SDL_RenderGeometry(m_Renderer.get(), nullptr, m_Vertices.data(), static_cast<int>(m_Vertices.size()), nullptr,
+                           0);
+        ++m_DrawCalls;
+        m_Vertices.clear();
+        m_Quads.clear();
+        return;
+    }
     if (m_Opaque) Atlas::SetBlending(texture, false);
     for (size_t run = 0; run < runs.size(); ++run) {
         const auto [first, nearest] = runs[run];

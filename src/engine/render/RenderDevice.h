@@ -34,8 +34,9 @@ public:
     static Bounds CanvasArea(Vec2 outputSize);
 
     /// Puts a sprite into the atlas when it is first drawn, so that what a fight really shows shares one page. Baked
-    /// art is decoded then and its pixels dropped once they are in the atlas.
-    const SpriteData::Placement& Place(SpriteData& sprite, bool silhouette);
+    /// art is decoded then and its pixels dropped once they are in the atlas. A picture kept as a colour and the parts
+    /// that differ can only be drawn where it `covers` what lies below, and is placed again whole for any other use.
+    const SpriteData::Placement& Place(SpriteData& sprite, bool silhouette, bool covers = true);
     /// Places baked art at once, for a picture that is sure to be drawn soon: decoding it then would hold up that
     /// picture by a millisecond or more.
     void Preload(SpriteData& sprite);
@@ -50,13 +51,22 @@ private:
         Vec2 used{1};
     };
 
+    /// Shows its texels one to a pixel, so that it may be drawn without filtering, and covers about `pixels`.
+    struct Quad {
+        bool oneToOne = false;
+        float pixels = 0;
+    };
+
     void Measure();
     void EmptyAtlas();
     Prepared Prepare(const SpriteData& sprite);
     void SetClip(const std::optional<Bounds>& clip);
     std::array<SDL_Vertex, 4> Vertices(const SpriteData::Placement& placement,
                                        const std::array<Corner, 4>& corners) const;
-    void Queue(const SpriteData::Placement& placement, const std::array<Corner, 4>& corners, bool opaque);
+    void AddPatched(const SpriteData::Placement& placement, const std::array<Corner, 4>& corners);
+    /// Queued with the filtering of `like`, or by default of the quad itself.
+    void Queue(const SpriteData::Placement& placement, const std::array<Corner, 4>& corners, bool opaque,
+               std::optional<Quad> like = std::nullopt);
     void Flush();
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> m_Renderer;
@@ -73,14 +83,11 @@ private:
     Bounds m_Clip;
     /// Of the batch being queued.
     const AtlasTexture* m_Texture = nullptr;
+    /// What the colour of a picture kept as a colour and patches is drawn from.
+    AtlasTexture m_NoTexture;
+    SpriteData::Placement m_Untextured{.page = &m_NoTexture, .area = {Vec2(0), Vec2(1)}};
     /// The batch covers what lies below it, and is drawn without blending.
     bool m_Opaque = false;
-    struct Quad {
-        /// Shows its texels one to a pixel, so that it may be drawn without filtering.
-        bool oneToOne = false;
-        /// The pixels of its bounds.
-        float pixels = 0;
-    };
     std::vector<SDL_Vertex> m_Vertices;
     /// Six vertices each.
     std::vector<Quad> m_Quads;

@@ -1,6 +1,8 @@
 /// What a Sprite handle points at: its measures, where its pixels come from and where the device has put them.
 #pragma once
 
+#include <optional>
+
 #include "engine/render/Sprite.h"
 
 struct SDL_Texture;
@@ -42,6 +44,10 @@ struct SpriteData {
         /// Of texture coordinates: the corners of the sprite, cut off at 45 degrees this far along its sides, are
         /// clear.
         Vec2 clearCorners{0};
+        /// A large opaque picture mostly of one colour has no texture. It is kept as that colour, premultiplied, and
+        /// the parts that differ, each placed as if the whole picture lay round it and shown only within its part.
+        std::optional<Color> fill;
+        std::vector<Placement> patches;
     };
 
     std::string name;
