@@ -1,9 +1,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Mixer.h"
+#include "engine/audio/SoundData.h"
 #include "support/GameTest.h"
 
 namespace q7 {
@@ -55,6 +57,19 @@ TEST_F(Audio, ASourceStopsAndTurnsDownOnlyItsOwnSound) {
     second->SetActive(false);
     EXPECT_EQ(Mix_VolumeMusic(-1), 0);
     EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+/// The mixer converts a mono effect in a buffer four times its size; the effect keeps only what it plays.
+TEST_F(Audio, AnEffectHoldsOnlyItsConvertedSound) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Mixer::Open();
+    for (const char* name : {"mission_start", "shot_1"}) {
+        const SoundClip clip = SoundClip::Find(name);
+        clip.Preload();
+        const Mix_Chunk* effect = clip.Data()->effect.get();
+        ASSERT_NE(effect, nullptr) << name;
+        EXPECT_LT(malloc_usable_size(effect->abuf), effect->alen + 8192) << name;
+    }
 }
 
 }  // namespace

@@ -35,6 +35,11 @@ void SoundData::Load() {
         music.reset(Mix_LoadMUS(file.c_str()));
     } else {
         effect.reset(Mix_LoadWAV(file.c_str()));
+        // The mixer converts an effect for the sound card in a buffer big enough for every step of the conversion,
+        // four times the size of a mono file, and keeps it whole. Only the converted sound is needed.
+        if (effect && effect->allocated != 0 && effect->alen > 0) {
+            if (void* fitted = SDL_realloc(effect->abuf, effect->alen)) effect->abuf = static_cast<Uint8*>(fitted);
+        }
     }
     if (!music && !effect) Log::Error("{}: {}", file, Mix_GetError());
 }
