@@ -51,6 +51,8 @@ TEST_F(Templates, LoadingAheadForSoundsKeepsOnlyTheTreesThatAreBuilt) {
     // was built before stays.
     for (const char* name : {"Wave", "Built"}) Template::Get(name).Preload(false);
     EXPECT_EQ(TemplateSource::HeldCount(), held + 1);
+    // As when a scene has started: the files read go too, and the wave reads its own again.
+    TemplateSource::ForgetSources();
     const auto wave = Template::Get("Wave").Instantiate<Witness>();
     EXPECT_EQ(wave->number, 4);
     EXPECT_EQ(wave->mood, Witness::Mood::Angry);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundClip.h"
 #include "engine/base/EngineLocal.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Assets.h"
@@ -76,7 +77,12 @@ const std::string& Template::Name() const {
 }
 
 bool Template::IsAbstract() const {
-    const DataNode source = m_Data ? Assets::ReadData(m_Data->file) : DataNode();
+    DataNode source;
+    try {
+        if (m_Data) source = DataNode(&TemplateSource::Source(m_Data->file));
+    } catch (...) {
+        Log::Exception("Reading data");
+    }
     const DataNode parameters = source["params"];
     for (size_t i = 0; i < parameters.Size(); ++i) {
         if (parameters.At(i).IsNull()) return true;

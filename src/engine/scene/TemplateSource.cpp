@@ -25,6 +25,8 @@ struct Library {
     StringMap<std::string> byName;
     /// By file and arguments.
     StringMap<Json> flattened;
+    /// The files as read, by file.
+    StringMap<Json> sources;
     /// The chain of files being flattened.
     std::vector<std::string> open;
 };
@@ -200,6 +202,23 @@ void ForgetExtended() {
     std::erase_if(library.flattened, [](const auto& entry) { return !entry.first.ends_with("{}"); });
 }
 
+const Json& Source(const std::string& file) {
+    StringMap<Json>& sources = EngineLocal<Library>().sources;
+    if (const auto found = sources.find(file); found != sources.end()) return found->second;
+    const auto text = Assets::ReadText(file);
+    if (!text) throw std::runtime_error(fmt::format("there is no {}.json", file));
+    try {
+        return sources.emplace(file, Json::parse(*text, nullptr, true, true)).first->second;
+    } catch (const Json::exception& error) {
+        throw std::runtime_error(fmt::format("{}.json: {}", file, error.what()));
+    }
+}
+
+void ForgetSources() {
+    Library& library = EngineLocal<Library>();
+    if (library.open.empty()) library.sources.clear();
+}
+
 const std::vector<std::string>& AllFiles() {
     return EngineLocal<Library>().files;
 }
@@ -212,7 +231,7 @@ const Json& Flatten(const std::string& file, const Json& arguments) {
         Fail("{}.json extends itself", file);
     }
 
-    Json source = ParsedAsset(file);
+    Json source = Source(file);
     Json object;
     library.open.push_back(file);
     try {

@@ -11,6 +11,12 @@ std::string Locate(std::string_view name);
 /// Every template's file, sorted.
 const std::vector<std::string>& AllFiles();
 
+/// The file as it is written, read once until ForgetSources. Throws if it is missing or broken.
+const Json& Source(const std::string& file);
+
+/// Drops the files read: a template flattened later reads its file again.
+void ForgetSources();
+
 /// Without arguments kept for the engine's life. Throws, naming the file and the place.
 const Json& Flatten(const std::string& file, const Json& arguments = Json::object());
 

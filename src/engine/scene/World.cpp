@@ -233,6 +233,7 @@ void World::ActivateScene(const std::string& name) {
     activated();
     RunFirstFrames();
     TemplateSource::ForgetExtended();
+    TemplateSource::ForgetSources();
     malloc_trim(0);
 }
 
