@@ -240,26 +240,26 @@ TEST_F(Drawing, ARoundPictureKeepsItsWholeDisc) {
 }
 
 /// A large opaque picture mostly of one colour, such as a star field, is kept as that colour and the small parts that
-/// differ, in the shared page, and looks the same, tiled too. Drawn where it does not cover what lies below, it is
-/// placed again whole.
+/// differ, in the shared page, and looks the same: tiled, and as the backdrop, when its colour clears the picture.
+/// Drawn where it does not cover what lies below, it is placed again whole.
 TEST_F(Drawing, ALargePictureOfOneColourKeepsOnlyWhatDiffers) {
     // A dark blue picture across the canvas, from 10 to 310 pixels down, with three dots of other colours.
     constexpr int kHigh = 300;
     constexpr unsigned kFill = 0x050714;
     std::vector<uint8_t> sky = Filled(1080, kHigh, kFill);
-    const auto dot = [&](int left, int top, int side, unsigned rgb) {
-        for (int y = top; y < top + side; ++y) {
-            for (int x = left; x < left + side; ++x) {
-                uint8_t* pixel = &sky[4 * (size_t(y) * 1080 + x)];
+    const auto dot = [](std::vector<uint8_t>& pixels, int width, glm::ivec2 corner, int side, unsigned rgb) {
+        for (int y = corner.y; y < corner.y + side; ++y) {
+            for (int x = corner.x; x < corner.x + side; ++x) {
+                uint8_t* pixel = &pixels[4 * (size_t(y) * width + x)];
                 pixel[0] = rgb >> 16 & 0xFF;
                 pixel[1] = rgb >> 8 & 0xFF;
                 pixel[2] = rgb & 0xFF;
             }
         }
     };
-    dot(100, 50, 2, 0xFFFFFF);
-    dot(700, 200, 3, 0x00FF00);
-    dot(1078, 298, 2, 0x0000FF);
+    dot(sky, 1080, {100, 50}, 2, 0xFFFFFF);
+    dot(sky, 1080, {700, 200}, 3, 0x00FF00);
+    dot(sky, 1080, {1078, 298}, 2, 0x0000FF);
     const Ref<SpriteRenderer> over = OverRed(kHigh, sky, 1080);
     const Ref<SpriteRenderer> under = Scenes::Find("Under")->GetComponent<SpriteRenderer>();
     Draw();
@@ -288,6 +288,22 @@ TEST_F(Drawing, ALargePictureOfOneColourKeepsOnlyWhatDiffers) {
                                     Seen{101, 61, kFill}, Seen{701, 211, kFill}}) {
         EXPECT_EQ(At(x, y), rgb) << "tiled, at " << x << ", " << y;
     }
+
+    // Drawn first over the whole canvas, its colour clears the picture, and what comes after shows over it.
+    std::vector<uint8_t> backdrop = Filled(1080, 1920, kFill);
+    dot(backdrop, 1080, {300, 500}, 3, 0xFFFFFF);
+    OverrideAsset("scenes/Backdrop.json", R"({ "children": {
+        "Sky": { "components": { "SpriteRenderer": {} } },
+        "Ship": { "position": [0, 8], "order": 1, "components": { "SpriteRenderer": { "sprite": "white", "color": "#ff0000" } } } } })");
+    playtest->GetEngine().OpenScene("Backdrop");
+    Scenes::Find("Sky")->GetComponent<SpriteRenderer>()->sprite = Sprite::FromPixels(1080, 1920, backdrop);
+    Wait(0.1f);
+    Draw();
+    for (const auto& [x, y, rgb] : {Seen{301, 501, 0xFFFFFFU}, Seen{540, 160, 0xFF0000U}, Seen{0, 0, kFill},
+                                    Seen{1079, 1919, kFill}, Seen{800, 1500, kFill}}) {
+        EXPECT_EQ(At(x, y), rgb) << "as a backdrop, at " << x << ", " << y;
+    }
+    EXPECT_EQ(playtest->OffscreenWindow().Device().DrawCalls(), 2) << "the dot and the ship, the colour being the clear";
 
     // Half see-through over the red ground.
     const Ref<SpriteRenderer> faded = OverRed(kHigh, sky, 1080);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "engine/render/Camera.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/World.h"
@@ -101,6 +103,20 @@ bool IsOneToOne(const std::array<SDL_Vertex, 4>& quad, Vec2 textureSize) {
            unitAlongAxis((point(quad[3]) - point(quad[0])) / up.y);
 }
 
+/// Whether a quad is a rectangle of pixels, all of one colour.
+bool IsOneColourRect(const std::array<SDL_Vertex, 4>& quad) {
+    constexpr float kSlack = 1e-3f;
+    const auto near = [](float a, float b) { return std::abs(a - b) < kSlack; };
+    const auto& [a, b, c, d] = quad;
+    const bool alongX = near(a.position.y, b.position.y) && near(b.position.x, c.position.x) &&
+                        near(c.position.y, d.position.y) && near(d.position.x, a.position.x);
+    const bool alongY = near(a.position.x, b.position.x) && near(b.position.y, c.position.y) &&
+                        near(c.position.x, d.position.x) && near(d.position.y, a.position.y);
+    return (alongX || alongY) && std::ranges::all_of(quad, [&](const SDL_Vertex& v) {
+               return std::memcmp(&v.color, &a.color, sizeof(SDL_Color)) == 0;
+           });
+}
+
 /// About the pixels that a quad covers.
 float PixelsOf(const std::array<SDL_Vertex, 4>& quad) {
     const auto step = [&](int to) {
@@ -157,7 +173,8 @@ void RenderDevice::Measure() {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(m_Renderer.get(), &width, &height);
-    m_Canvas = CanvasArea(Vec2(width, height));
+    m_OutputSize = Vec2(width, height);
+    m_Canvas = CanvasArea(m_OutputSize);
     const bool halved = m_Canvas.Size().y <= kTallestHalved;
     if (std::exchange(m_Halved, halved) != halved) ReleaseTextures();
 }
@@ -223,6 +240,7 @@ void RenderDevice::AddQuad(const SpriteData::Placement& placement, std::array<Co
         AddPatched(placement, corners);
         return;
     }
+    m_OnlyBackdrop = false;
     if (!ClipToShown(corners, placement.shown)) return;
     const bool opaque =
         placement.opaque && std::ranges::all_of(corners, [](const Corner& c) { return Byte(c.color.a) == 255; });
@@ -257,7 +275,16 @@ void RenderDevice::AddPatched(const SpriteData::Placement& placement, const std:
     std::array<Corner, 4> filled = corners;
     for (Corner& corner : filled) corner.color = corner.color * *placement.fill;
     const bool opaque = std::ranges::all_of(corners, [](const Corner& c) { return Byte(c.color.a) == 255; });
-    Queue(m_Untextured, filled, opaque);
+    const std::array<SDL_Vertex, 4> fill = Vertices(m_Untextured, filled);
+    const bool sameColour =
+        m_Backdrop.empty() || std::memcmp(&m_Backdrop[0][0].color, &fill[0].color, sizeof(SDL_Color)) == 0;
+    if (m_ClearPending && m_OnlyBackdrop && opaque && sameColour && m_Clip.min == m_Canvas.min &&
+        m_Clip.max == m_Canvas.max && IsOneColourRect(fill)) {
+        m_Backdrop.push_back(fill);
+    } else {
+        m_OnlyBackdrop = false;
+        Queue(m_Untextured, filled, opaque);
+    }
     if (placement.patches.empty() || !IsUvRect(corners)) return;
     const SpriteData::Placement& first = placement.patches.front();
     const std::array<SDL_Vertex, 4> whole = Vertices(first, corners);
@@ -297,8 +324,40 @@ void RenderDevice::Queue(const SpriteData::Placement& placement, const std::arra
     for (const int index : {0, 1, 2, 0, 2, 3}) m_Vertices.push_back(vertices[index]);
 }
 
+void RenderDevice::BeginDrawing() {
+    if (!std::exchange(m_ClearPending, false)) return;
+    std::ranges::sort(m_Backdrop, {}, [](const std::array<SDL_Vertex, 4>& quad) {
+        return std::min(quad[0].position.y, quad[2].position.y);
+    });
+    // The rectangles must run the picture's whole width, one under the other from its top to its bottom, as a backdrop
+    // tiled down the view does.
+    constexpr float kSlack = 0.01f;
+    float bottom = 0;
+    for (const auto& quad : m_Backdrop) {
+        const auto [low, high] = std::minmax({quad[0].position.y, quad[2].position.y});
+        const auto [left, right] = std::minmax({quad[0].position.x, quad[2].position.x});
+        if (std::abs(low - bottom) > kSlack || left > kSlack || right < m_OutputSize.x - kSlack) break;
+        bottom = high;
+    }
+    const bool covers = !m_Backdrop.empty() && std::abs(bottom - m_OutputSize.y) <= kSlack;
+    const SDL_Color colour = covers ? m_Backdrop[0][0].color : SDL_Color{0, 0, 0, 255};
+    SDL_SetRenderDrawColor(m_Renderer.get(), colour.r, colour.g, colour.b, 255);
+    SDL_RenderClear(m_Renderer.get());
+    if (!covers && !m_Backdrop.empty()) {
+        std::vector<SDL_Vertex> triangles;
+        for (const auto& quad : m_Backdrop) {
+            for (const int index : {0, 1, 2, 0, 2, 3}) triangles.push_back(quad[index]);
+        }
+        Atlas::SetDrawBlending(m_Renderer.get(), false);
+        SDL_RenderGeometry(m_Renderer.get(), nullptr, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
+        ++m_DrawCalls;
+    }
+    m_Backdrop.clear();
+}
+
 void RenderDevice::Flush() {
     if (m_Vertices.empty()) return;
+    BeginDrawing();
     // A run of quads drawn one texel to a pixel is drawn without filtering. A short run stays in the batch around it,
     // as a draw call of its own would cost more than it saves.
     constexpr float kLeastUnfilteredPixels = 16'000;
@@ -360,8 +419,9 @@ void RenderDevice::DrawScene() {
     m_WorldToOutput = {{scale.x, 0}, {0, scale.y}, m_Canvas.Center() - Camera::Center() * scale};
     m_DrawCalls = 0;
     m_Clip = {};
-    SDL_SetRenderDrawColor(m_Renderer.get(), 0, 0, 0, 255);
-    SDL_RenderClear(m_Renderer.get());
+    m_ClearPending = true;
+    m_OnlyBackdrop = true;
+    m_Backdrop.clear();
 
     Painter painter(*this);
     for (const DrawList::Item& item : m_List.Collect()) {
@@ -373,6 +433,7 @@ void RenderDevice::DrawScene() {
         World::Guard(*item.renderer, "Draw", [&] { item.renderer->Draw(painter, item.world); });
     }
     Flush();
+    BeginDrawing();
     if (m_TexturesNeeded == 0) m_TexturesNeeded = m_Atlas.TextureCount();
 }
 

@@ -64,6 +64,8 @@ private:
     std::array<SDL_Vertex, 4> Vertices(const SpriteData::Placement& placement,
                                        const std::array<Corner, 4>& corners) const;
     void AddPatched(const SpriteData::Placement& placement, const std::array<Corner, 4>& corners);
+    /// Clears the picture before its first draw: to the colour of the backdrop if that alone covers it.
+    void BeginDrawing();
     /// Queued with the filtering of `like`, or by default of the quad itself.
     void Queue(const SpriteData::Placement& placement, const std::array<Corner, 4>& corners, bool opaque,
                std::optional<Quad> like = std::nullopt);
@@ -79,6 +81,14 @@ private:
 
     DrawList m_List;
     Bounds m_Canvas;
+    Vec2 m_OutputSize{0};
+    /// Until the picture's first draw. A software renderer clears a picture at next to no cost, but pays for every
+    /// pixel drawn: the one colour of a backdrop kept as a colour and patches, drawn first, becomes the clear.
+    bool m_ClearPending = false;
+    /// Only the patches of such backdrops have been queued so far.
+    bool m_OnlyBackdrop = false;
+    /// Their colour and the rectangles that it is to fill, in order down the picture.
+    std::vector<std::array<SDL_Vertex, 4>> m_Backdrop;
     Affine m_WorldToOutput;
     Bounds m_Clip;
     /// Of the batch being queued.
