@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/Font.h"
+#include "engine/render/SpriteData.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLines.h"
@@ -33,6 +34,16 @@ TEST_F(TextTest, FontsCoverEveryLanguage) {
             EXPECT_TRUE(Font::Named(name).HasGlyph(letter)) << name << int(letter);
         EXPECT_FALSE(Font::Named(name).HasGlyph(U'\U0010FFFD'));
     }
+}
+
+/// A glyph is white, so its picture keeps only the alpha of its pixels.
+TEST_F(TextTest, AGlyphKeepsOnlyItsAlpha) {
+    const Sprite sprite = Font::Named("").GlyphOf(U'W').PictureFor(40).sprite;
+    ASSERT_TRUE(sprite);
+    const SpriteData& data = *sprite.Data();
+    EXPECT_TRUE(data.pixels.rgba.empty());
+    EXPECT_EQ(data.whiteAlpha.size(), size_t(data.pixels.width) * size_t(data.pixels.height));
+    EXPECT_GT(std::ranges::count(data.whiteAlpha, 255), 20) << "the strokes";
 }
 
 TEST_F(TextTest, LinesBreakAtBlanksAndBetweenIdeographs) {

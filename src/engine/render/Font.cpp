@@ -129,13 +129,13 @@ GlyphPicture Rasterise(TTF_Font* font, char32_t code, int size) {
     };
     const int margin = reach + 1;
     left -= margin, bottom -= margin, right += margin, top += margin;
-    std::vector<uint8_t> rgba;
+    std::vector<uint8_t> alpha;
+    alpha.reserve(size_t(right - left) * size_t(top - bottom));
     for (int y = top; y > bottom; --y) {
-        for (int x = left; x < right; ++x)
-            rgba.insert(rgba.end(), {255, 255, 255, grownAlphaAt(penX + x, baseline - y)});
+        for (int x = left; x < right; ++x) alpha.push_back(grownAlphaAt(penX + x, baseline - y));
     }
     const auto em = static_cast<float>(size);
-    return {Sprite::FromPixels(right - left, top - bottom, std::move(rgba)),
+    return {Sprite::FromWhiteAlpha(right - left, top - bottom, std::move(alpha)),
             {Vec2(left, bottom) / em, Vec2(right, top) / em}};
 }
 

@@ -200,7 +200,10 @@ void RenderDevice::EmptyAtlas() {
 
 RenderDevice::Prepared RenderDevice::Prepare(const SpriteData& sprite) {
     Pixels pixels;
-    if (sprite.file.empty()) {
+    if (!sprite.whiteAlpha.empty()) {
+        pixels = {sprite.pixels.width, sprite.pixels.height, std::vector<uint8_t>(sprite.whiteAlpha.size() * 4, 255)};
+        for (size_t i = 0; i < sprite.whiteAlpha.size(); ++i) pixels.rgba[4 * i + 3] = sprite.whiteAlpha[i];
+    } else if (sprite.file.empty()) {
         pixels = sprite.pixels;
     } else {
         ++m_FilesRead;

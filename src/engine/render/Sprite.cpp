@@ -104,6 +104,13 @@ Sprite Sprite::FromPixels(int width, int height, std::vector<uint8_t> rgba) {
         SpriteData{.size = size, .pivot = size * 0.5f, .pixels = {width, height, std::move(rgba)}}));
 }
 
+Sprite Sprite::FromWhiteAlpha(int width, int height, std::vector<uint8_t> alpha) {
+    if (width <= 0 || height <= 0) return {};
+    const Vec2 size(width, height);
+    return Sprite(std::make_shared<SpriteData>(
+        SpriteData{.size = size, .pivot = size * 0.5f, .pixels = {width, height, {}}, .whiteAlpha = std::move(alpha)}));
+}
+
 const std::string& Sprite::Name() const {
     static const std::string kNone;
     return m_Data ? m_Data->name : kNone;

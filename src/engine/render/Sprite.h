@@ -25,6 +25,8 @@ public:
 
     /// From rows of RGBA bytes, top row first, not premultiplied. It is packed with the baked art.
     static Sprite FromPixels(int width, int height, std::vector<uint8_t> rgba);
+    /// A white picture from the alpha of its pixels, a byte each, top row first. It keeps a quarter of the bytes.
+    static Sprite FromWhiteAlpha(int width, int height, std::vector<uint8_t> alpha);
 
     explicit operator bool() const { return m_Data != nullptr; }
     bool operator==(const Sprite&) const = default;

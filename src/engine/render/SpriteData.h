@@ -55,9 +55,11 @@ struct SpriteData {
     Vec2 pivot{0};
     Vec4 borders{0};
 
-    /// Baked art is read from its file; any other sprite keeps its pixels.
+    /// Baked art is read from its file; any other sprite keeps its pixels, or only their alpha if it is white, as
+    /// text is, with `pixels` then giving the size alone.
     std::string file;
     Pixels pixels;
+    std::vector<uint8_t> whiteAlpha;
 
     Placement picture;
     Placement silhouette;
