@@ -44,6 +44,7 @@ TEST_F(Templates, LoadingAheadForSoundsKeepsOnlyTheTreesThatAreBuilt) {
     Define("test/Enemy", R"({"components": {"Witness": {"number": 4}}})");
     Define("test/Wave", R"({"extends": "Enemy", "components": {"Witness": {"mood": "Angry"}}})");
     Define("test/Built", R"({"components": {"Witness": {"number": 5}}})");
+    Define("test/Raider", R"({"extends": "Enemy"})");
     ASSERT_EQ(Template::Get("Built").Instantiate<Witness>()->number, 5);
     const size_t held = TemplateSource::HeldCount();
 
@@ -58,6 +59,12 @@ TEST_F(Templates, LoadingAheadForSoundsKeepsOnlyTheTreesThatAreBuilt) {
     EXPECT_EQ(wave->mood, Witness::Mood::Angry);
     EXPECT_EQ(Template::Get("Built").Instantiate<Witness>()->number, 5);
     EXPECT_EQ(TemplateSource::HeldCount(), held + 2);
+
+    // Once a scene has started, the base that is only extended goes as well; what extends it later flattens it anew.
+    TemplateSource::ForgetExtended();
+    EXPECT_EQ(TemplateSource::HeldCount(), held + 1);
+    EXPECT_EQ(Template::Get("Wave").Instantiate<Witness>()->mood, Witness::Mood::Angry);
+    EXPECT_EQ(Template::Get("Raider").Instantiate<Witness>()->number, 4);
 }
 
 TEST_F(Templates, EveryFaultIsOneErrorThatNamesTheFileAndThePlace) {

@@ -69,7 +69,7 @@ void ApplyRect(RectTransform& rect, DataNode block) {
 
 DataNode TemplateBuilder::Read(const std::string& file) {
     try {
-        return DataNode(&TemplateSource::Flatten(file));
+        return DataNode(&TemplateSource::Read(file));
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         return DataNode();

@@ -25,6 +25,8 @@ struct Library {
     StringMap<std::string> byName;
     /// By file and arguments.
     StringMap<Json> flattened;
+    /// The files flattened to build from, rather than only for others to extend.
+    StringMap<bool> read;
     /// The files as read, by file.
     StringMap<Json> sources;
     /// The chain of files being flattened.
@@ -193,13 +195,25 @@ size_t HeldCount() {
 
 void Forget(const std::string& file) {
     Library& library = EngineLocal<Library>();
-    if (library.open.empty()) library.flattened.erase(file + Json::object().dump());
+    if (!library.open.empty()) return;
+    library.flattened.erase(file + Json::object().dump());
+    library.read.erase(file);
 }
 
 void ForgetExtended() {
     Library& library = EngineLocal<Library>();
     if (!library.open.empty()) return;
-    std::erase_if(library.flattened, [](const auto& entry) { return !entry.first.ends_with("{}"); });
+    const std::string plain = Json::object().dump();
+    std::erase_if(library.flattened, [&](const auto& entry) {
+        const std::string_view key = entry.first;
+        return !key.ends_with(plain) || !library.read.contains(key.substr(0, key.size() - plain.size()));
+    });
+}
+
+const Json& Read(const std::string& file) {
+    const Json& tree = Flatten(file);
+    EngineLocal<Library>().read[file] = true;
+    return tree;
 }
 
 const Json& Source(const std::string& file) {

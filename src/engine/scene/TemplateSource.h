@@ -20,13 +20,16 @@ void ForgetSources();
 /// Without arguments kept for the engine's life. Throws, naming the file and the place.
 const Json& Flatten(const std::string& file, const Json& arguments = Json::object());
 
+/// Flattens a file to build from, without arguments. Kept until it is forgotten.
+const Json& Read(const std::string& file);
+
 /// Drops the tree of a file flattened without arguments, which must not be in use.
 void Forget(const std::string& file);
 
 /// How many flattened trees are held.
 size_t HeldCount();
 
-/// Drops what was flattened with arguments: only other templates extend such a one, and they copy it.
+/// Drops what was flattened with arguments, or only for other templates to extend: they copy it.
 void ForgetExtended();
 
 }  // namespace q7::TemplateSource
