@@ -46,6 +46,17 @@ TEST_F(TextTest, AGlyphKeepsOnlyItsAlpha) {
     EXPECT_GT(std::ranges::count(data.whiteAlpha, 255), 20) << "the strokes";
 }
 
+/// One face draws a font file at every size, so it is resized between glyphs of different sizes.
+TEST_F(TextTest, GlyphsOfEachSizeKeepTheirSize) {
+    Font& font = Font::Named("");
+    const auto height = [&](char32_t code, float size) { return font.GlyphOf(code).PictureFor(size).sprite.Size().y; };
+    const float large = height(U'H', 64);
+    const float small = height(U'H', 40);
+    EXPECT_NEAR(small / large, 40.0f / 64, 0.06f);
+    EXPECT_FLOAT_EQ(height(U'E', 64), large) << "after a smaller one";
+    EXPECT_FLOAT_EQ(height(U'E', 40), small);
+}
+
 TEST_F(TextTest, LinesBreakAtBlanksAndBetweenIdeographs) {
     EXPECT_THAT(LineLengths(U"aa aa aaaaaaaaaaaa\n\nb", 3), ElementsAre(6, 12, 0, 1));
     EXPECT_THAT(LineLengths(U"戦闘開始。戦", 4.1f), ElementsAre(3, 3)) << "a full stop never begins a line";

@@ -3,7 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <filesystem>
-#include <map>
+#include <utility>
 
 #include "engine/base/EngineLocal.h"
 #include "engine/base/Log.h"
@@ -11,7 +11,8 @@
 
 namespace q7 {
 
-/// One font file, opened at each size when that is first needed.
+/// One font file, opened when it is first needed: once to measure, and once to draw at whichever size is asked for.
+/// A face holds a few tables of the file, and a font for every language must not hold them for each size.
 class FontFile {
 public:
     /// Large, so that whole-pixel metrics are exact enough for every smaller size.
@@ -19,19 +20,34 @@ public:
 
     explicit FontFile(std::string path) : m_Path(std::move(path)) {}
 
-    /// Null if the file cannot be read.
+    bool IsInstalled() const {
+        std::error_code absent;
+        return !m_Path.empty() && std::filesystem::is_regular_file(m_Path, absent);
+    }
+
+    /// Null if the file cannot be read. A font of another size than the last one asked for is resized.
     TTF_Font* At(int size = kMeasuringSize) {
-        const auto [entry, isNew] = m_Sizes.try_emplace(size, nullptr, TTF_CloseFont);
-        if (isNew) {
-            entry->second.reset(TTF_OpenFont(m_Path.c_str(), size));
-            if (entry->second) TTF_SetFontHinting(entry->second.get(), TTF_HINTING_NONE);
+        Face& face = size == kMeasuringSize ? m_Measuring : m_Drawing;
+        if (!std::exchange(face.wasOpened, true)) {
+            face.font.reset(TTF_OpenFont(m_Path.c_str(), size));
+            face.size = size;
+            if (face.font) TTF_SetFontHinting(face.font.get(), TTF_HINTING_NONE);
+            if (!face.font) Log::Error("The font file {} cannot be read", m_Path);
         }
-        return entry->second.get();
+        if (face.font && face.size != size && TTF_SetFontSize(face.font.get(), size) == 0) face.size = size;
+        return face.font.get();
     }
 
 private:
+    struct Face {
+        std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font{nullptr, TTF_CloseFont};
+        int size = 0;
+        bool wasOpened = false;
+    };
+
     std::string m_Path;
-    std::map<int, std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>> m_Sizes;
+    Face m_Measuring;
+    Face m_Drawing;
 };
 
 namespace {
@@ -79,10 +95,10 @@ private:
     FontFile* Open(const std::string& name) {
         if (!m_Files.contains(name)) {
             FontFile& file = m_Files.emplace(name, FindFontFile(name)).first->second;
-            if (!file.At()) Log::Error("The font file {} is not installed, or cannot be read", name);
+            if (!file.IsInstalled()) Log::Error("The font file {} is not installed", name);
         }
         FontFile& file = m_Files.at(name);
-        return file.At() ? &file : nullptr;
+        return file.IsInstalled() ? &file : nullptr;
     }
 
     StringMap<FontFile> m_Files;
