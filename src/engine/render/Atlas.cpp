@@ -122,12 +122,16 @@ std::optional<std::vector<PixelRect>> Differing(const Pixels& pixels) {
     }
     const uint32_t fill = PixelAt(pixels, 0, 0);
     const glm::ivec2 limit(pixels.width, pixels.height);
+    // Most large pictures, such as a painted backdrop, are soon found to be of many colours.
+    int differing = 0;
+    for (size_t at = 0; at < pixels.rgba.size(); at += 4) {
+        if (std::memcmp(&pixels.rgba[at], &fill, 4) != 0 && ++differing * kMostPatchedShare > area) return std::nullopt;
+    }
 
     // The bounds of each group of touching pixels of another colour.
     std::vector<PixelRect> parts;
     std::vector<bool> seen(area);
     std::vector<glm::ivec2> open;
-    int differing = 0;
     for (int y = 0; y < pixels.height; ++y) {
         for (int x = 0; x < pixels.width; ++x) {
             if (seen[y * pixels.width + x] || PixelAt(pixels, x, y) == fill) continue;
@@ -137,7 +141,6 @@ std::optional<std::vector<PixelRect>> Differing(const Pixels& pixels) {
             while (!open.empty()) {
                 const glm::ivec2 at = open.back();
                 open.pop_back();
-                ++differing;
                 part = {glm::min(part.min, at), glm::max(part.max, at + 1)};
                 const PixelRect around = PixelRect{at, at + 1}.Grown(1, limit);
                 for (int v = around.min.y; v < around.max.y; ++v) {
@@ -149,7 +152,7 @@ std::optional<std::vector<PixelRect>> Differing(const Pixels& pixels) {
                 }
             }
             parts.push_back(part);
-            if (parts.size() > kMostPatches || differing * kMostPatchedShare > area) return std::nullopt;
+            if (parts.size() > kMostPatches) return std::nullopt;
         }
     }
 
