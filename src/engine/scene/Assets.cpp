@@ -54,16 +54,20 @@ std::vector<std::string> Assets::List(std::string_view folder, std::string_view 
     return names;
 }
 
-const Json& ParsedAsset(const std::string& path) {
-    auto& parsed = EngineLocal<ParsedFiles>().byPath;
-    if (const auto found = parsed.find(path); found != parsed.end()) return found->second;
+Json ParseAsset(const std::string& path) {
     const auto text = Assets::ReadText(path);
     if (!text) throw std::runtime_error(fmt::format("there is no {}.json", path));
     try {
-        return parsed.emplace(path, Json::parse(*text, nullptr, true, true)).first->second;
+        return Json::parse(*text, nullptr, true, true);
     } catch (const Json::exception& error) {
         throw std::runtime_error(fmt::format("{}.json: {}", path, error.what()));
     }
+}
+
+const Json& ParsedAsset(const std::string& path) {
+    auto& parsed = EngineLocal<ParsedFiles>().byPath;
+    if (const auto found = parsed.find(path); found != parsed.end()) return found->second;
+    return parsed.emplace(path, ParseAsset(path)).first->second;
 }
 
 DataNode Assets::ReadData(std::string_view path) {

@@ -7,7 +7,9 @@ namespace q7 {
 
 using Json = nlohmann::ordered_json;
 
-/// A JSON file under assets/, comments allowed, parsed once. Throws if it is missing or broken.
+/// A JSON file under assets/, comments allowed. Throws if it is missing or broken.
+Json ParseAsset(const std::string& path);
+/// The same, parsed once.
 const Json& ParsedAsset(const std::string& path);
 
 }  // namespace q7

@@ -219,13 +219,7 @@ const Json& Read(const std::string& file) {
 const Json& Source(const std::string& file) {
     StringMap<Json>& sources = EngineLocal<Library>().sources;
     if (const auto found = sources.find(file); found != sources.end()) return found->second;
-    const auto text = Assets::ReadText(file);
-    if (!text) throw std::runtime_error(fmt::format("there is no {}.json", file));
-    try {
-        return sources.emplace(file, Json::parse(*text, nullptr, true, true)).first->second;
-    } catch (const Json::exception& error) {
-        throw std::runtime_error(fmt::format("{}.json: {}", file, error.what()));
-    }
+    return sources.emplace(file, ParseAsset(file)).first->second;
 }
 
 void ForgetSources() {
