@@ -303,7 +303,8 @@ TEST_F(Drawing, ALargePictureOfOneColourKeepsOnlyWhatDiffers) {
                                     Seen{1079, 1919, kFill}, Seen{800, 1500, kFill}}) {
         EXPECT_EQ(At(x, y), rgb) << "as a backdrop, at " << x << ", " << y;
     }
-    EXPECT_EQ(playtest->OffscreenWindow().Device().DrawCalls(), 2) << "the dot and the ship, the colour being the clear";
+    EXPECT_EQ(playtest->OffscreenWindow().Device().DrawCalls(), 2)
+        << "the dot and the ship, the colour being the clear";
 
     // Half see-through over the red ground.
     const Ref<SpriteRenderer> faded = OverRed(kHigh, sky, 1080);
