@@ -22,6 +22,8 @@ endif()
 
 # g++ 12 reports -Wrestrict falsely inside std::string. Fused multiply-add would change replays and saved scores.
 add_compile_options(-Wall -Wextra -Werror -Wno-restrict -Wno-missing-field-initializers -ffp-contract=off)
+# A section for each function lets the shipped program keep those that a play calls together (cmake/played-code.ld).
+add_compile_options(-ffunction-sections)
 if(Q7_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)

@@ -33,6 +33,9 @@ endforeach()
 add_test(NAME game/Window COMMAND xvfb-run --auto-servernum --server-args "-screen 0 1280x1072x24"
                                   ${CMAKE_SOURCE_DIR}/tests/game/window.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(game/Window PROPERTIES TIMEOUT 600 PROCESSORS 3)
+if(Q7_PACKED_RELOCATIONS)
+  add_test(NAME game/PlayedCode COMMAND ${CMAKE_SOURCE_DIR}/tests/game/played-code.sh $<TARGET_FILE:quellan> ${played_code})
+endif()
 
 file(GLOB bench_sources CONFIGURE_DEPENDS bench/*.cpp)
 add_executable(bench ${bench_sources})
