@@ -2,6 +2,8 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <fstream>
+
 #include "engine/SceneTest.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderDevice.h"
@@ -20,6 +22,16 @@ void KeepLibrariesLoaded() {
             return 0;
         },
         nullptr);
+}
+
+/// The most memory that the process has held since it was last asked to forget it, in KB.
+long PeakMemory(bool forget = false) {
+    if (forget) std::ofstream("/proc/self/clear_refs") << "5";
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+    }
+    return 0;
 }
 
 class Drawing : public SceneTest {
@@ -362,6 +374,37 @@ TEST_F(Drawing, ASharedPageGrowsAndKeepsWhatItHolds) {
     }
     EXPECT_EQ(TextureSize(under->sprite), Vec2(1024, 1856));
     EXPECT_EQ(over->sprite.Data()->picture.page, under->sprite.Data()->picture.page);
+}
+
+/// A scene's first picture places its art before it draws any, so that a page lets its smaller texture go as soon as
+/// it grows: the driver keeps a texture that it has been given draws from until the picture is done.
+TEST_F(Drawing, AScenesFirstPictureHoldsEachPageOnlyUntilItGrows) {
+    std::string children;
+    for (int i = 0; i < 6; ++i) {
+        children += fmt::format(R"({}"P{}": {{ "position": [0, {}], "components": {{ "SpriteRenderer": {{}} }} }})",
+                                i ? ", " : "", i, 8 - 3 * i);
+    }
+    OverrideAsset("scenes/Stacked.json", R"({ "children": {)" + children + "} }");
+    // The first time, with one small picture, so that the driver has made what drawing needs before it is measured.
+    for (const int wide : {10, 600}) {
+        playtest->GetEngine().OpenScene("Stacked");
+        // Each too wide to sit beside another, so that the page grows for each one.
+        for (int i = 0; i < (wide > 10 ? 6 : 1); ++i) {
+            Scenes::Find(fmt::format("P{}", i))->GetComponent<SpriteRenderer>()->sprite =
+                Sprite::FromPixels(wide, 300, Filled(wide, 300, 0x00FF00));
+        }
+        if (wide == 10) Draw();
+    }
+    const long before = PeakMemory(true);
+    Draw();
+    const Sprite& last = Scenes::Find("P5")->GetComponent<SpriteRenderer>()->sprite;
+    const Vec2 page = TextureSize(last);
+    ASSERT_EQ(page, Vec2(1024, 1856));
+    // Growing copies the page to a bigger texture, and each picture is copied as it goes in, so for a moment the
+    // picture holds more than the page. Keeping the pages that it grew out of, it held about six.
+    const long pageKb = static_cast<long>(page.x * page.y * 4 / 1024);
+    EXPECT_LT(PeakMemory() - before, pageKb * 4);
+    EXPECT_EQ(At(540, 160), 0x00FF00U);
 }
 
 /// Pictures placed partway through a picture, after what came before them has been drawn, leave everything textured:

@@ -77,17 +77,28 @@ Pixels Cut(const Pixels& pixels, const PixelRect& part) {
     return cut;
 }
 
-/// The picture with its edge repeated once all round, so that filtering never reads a neighbour.
-std::vector<uint32_t> Framed(const Pixels& pixels) {
-    const size_t width = pixels.width;
-    std::vector<uint32_t> framed((width + 2) * (pixels.height + 2));
-    for (int y = 0; y < pixels.height + 2; ++y) {
-        uint32_t* row = &framed[y * (width + 2)];
-        std::memcpy(row + 1, &pixels.rgba[std::clamp(y - 1, 0, pixels.height - 1) * width * 4], width * 4);
+/// Puts the picture into the texture with its edge repeated once all round, so that filtering never reads a
+/// neighbour, its frame's top left at `corner`. Only the frame is copied: a copy of the whole would cost a large
+/// picture's memory twice over while it goes up.
+void Upload(SDL_Texture* texture, glm::ivec2 corner, const Pixels& pixels) {
+    const int width = pixels.width;
+    const int height = pixels.height;
+    const SDL_Rect inside{corner.x + 1, corner.y + 1, width, height};
+    SDL_UpdateTexture(texture, &inside, pixels.rgba.data(), width * 4);
+    std::vector<uint32_t> row(width + 2);
+    for (const int y : {0, height - 1}) {
+        std::memcpy(&row[1], &pixels.rgba[size_t{4} * width * y], size_t{4} * width);
         row[0] = row[1];
         row[width + 1] = row[width];
+        const SDL_Rect edge{corner.x, corner.y + (y == 0 ? 0 : height + 1), width + 2, 1};
+        SDL_UpdateTexture(texture, &edge, row.data(), (width + 2) * 4);
     }
-    return framed;
+    std::vector<uint32_t> column(height);
+    for (const int x : {0, width - 1}) {
+        for (int y = 0; y < height; ++y) std::memcpy(&column[y], &pixels.rgba[4 * (size_t(y) * width + x)], 4);
+        const SDL_Rect edge{corner.x + (x == 0 ? 0 : width + 1), corner.y + 1, 1, height};
+        SDL_UpdateTexture(texture, &edge, column.data(), 4);
+    }
 }
 
 /// How far along the sides of the picture its corners can be cut off at 45 degrees and lose only clear pixels, with a
@@ -313,8 +324,7 @@ SpriteData::Placement Atlas::Add(const Pixels& pixels, Vec2 used, bool whole) {
     }
     if (place.y + place.h > page->where.size.y) Grow(*page, place.y + place.h);
 
-    const SDL_Rect target{place.x, place.y, place.w, place.h};
-    SDL_UpdateTexture(page->texture.get(), &target, Framed(pixels).data(), place.w * 4);
+    Upload(page->texture.get(), {place.x, place.y}, pixels);
     const Vec2 corner(place.x + 1, place.y + 1);
     return {.page = &page->where,
             .area = {corner, corner + Vec2(pixels.width, pixels.height) * used},
@@ -329,7 +339,7 @@ SpriteData::Placement Atlas::AddAlone(const Pixels& pixels, Vec2 used) {
     const Pixels kept = whole ? Pixels() : Cut(pixels, shown);
     const Pixels& uploaded = whole ? pixels : kept;
     Page& page = AddPage({uploaded.width + 2, uploaded.height + 2}, false);
-    SDL_UpdateTexture(page.texture.get(), nullptr, Framed(uploaded).data(), (uploaded.width + 2) * 4);
+    Upload(page.texture.get(), {0, 0}, uploaded);
     const Vec2 corner = Vec2(1) - Vec2(shown.min);
     bool opaque = true;
     for (size_t alpha = 3; opaque && alpha < pixels.rgba.size(); alpha += 4) opaque = pixels.rgba[alpha] == 255;

@@ -239,6 +239,7 @@ const SpriteData::Placement& RenderDevice::Place(SpriteData& sprite, bool silhou
 }
 
 void RenderDevice::AddQuad(const SpriteData::Placement& placement, std::array<Corner, 4> corners) {
+    if (m_PlacingOnly) return;
     if (placement.fill) {
         AddPatched(placement, corners);
         return;
@@ -421,20 +422,32 @@ void RenderDevice::DrawScene() {
     const Vec2 scale = m_Canvas.Size() / kViewSize * Vec2(1, -1);
     m_WorldToOutput = {{scale.x, 0}, {0, scale.y}, m_Canvas.Center() - Camera::Center() * scale};
     m_DrawCalls = 0;
-    m_Clip = {};
     m_ClearPending = true;
     m_OnlyBackdrop = true;
     m_Backdrop.clear();
 
-    Painter painter(*this);
-    for (const DrawList::Item& item : m_List.Collect()) {
-        if (item.tint.a <= 0) continue;
-        SetClip(item.clip);
-        if (m_Clip.Size().x <= 0 || m_Clip.Size().y <= 0) continue;
-        painter.SetTint(item.tint);
-        painter.SetFlash(item.flash);
-        World::Guard(*item.renderer, "Draw", [&] { item.renderer->Draw(painter, item.world); });
+    const std::vector<DrawList::Item>& items = m_List.Collect();
+    const auto paint = [&] {
+        m_Clip = {};
+        Painter painter(*this);
+        for (const DrawList::Item& item : items) {
+            if (item.tint.a <= 0) continue;
+            SetClip(item.clip);
+            if (m_Clip.Size().x <= 0 || m_Clip.Size().y <= 0) continue;
+            painter.SetTint(item.tint);
+            painter.SetFlash(item.flash);
+            World::Guard(*item.renderer, "Draw", [&] { item.renderer->Draw(painter, item.world); });
+        }
+    };
+    // A scene's first picture places all its art before it draws any. A page that grows after the driver has been
+    // given draws from it keeps its old texture until the picture is done, and that picture would make a page grow
+    // many times over.
+    if (m_TexturesNeeded == 0) {
+        m_PlacingOnly = true;
+        paint();
+        m_PlacingOnly = false;
     }
+    paint();
     Flush();
     BeginDrawing();
     if (m_TexturesNeeded == 0) m_TexturesNeeded = m_Atlas.TextureCount();
