@@ -13,6 +13,6 @@ cmake --preset release -B build-calls -DCMAKE_CXX_FLAGS=-finstrument-functions -
 cmake --build build-calls --target quellan playtest
 g++ -std=c++20 -O2 -shared -fPIC -o build-calls/first-calls.so tools/order-code/first-calls.cpp
 
-FIRST_CALLS=$calls LD_PRELOAD=$PWD/build-calls/first-calls.so tools/measure-window.sh build-calls 20
+FIRST_CALLS=$calls LD_PRELOAD=$PWD/build-calls/first-calls.so tools/measure-window.sh build-calls 40
 FIRST_CALLS=$calls LD_PRELOAD=$PWD/build-calls/first-calls.so tools/measure-window.sh build-calls 75 10
 python3 tools/order-code/played-code.py "$calls" build-calls/quellan build/quellan cmake/played-code.ld
