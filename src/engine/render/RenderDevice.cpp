@@ -193,6 +193,7 @@ void RenderDevice::ReleaseTextures() {
 
 void RenderDevice::EmptyAtlas() {
     m_Atlas.Clear();
+    m_PlaceFirst = true;
     m_TexturesNeeded = 0;
     m_Texture = nullptr;
     m_Generation = ++lastGeneration;
@@ -439,10 +440,10 @@ void RenderDevice::DrawScene() {
             World::Guard(*item.renderer, "Draw", [&] { item.renderer->Draw(painter, item.world); });
         }
     };
-    // A scene's first picture places all its art before it draws any. A page that grows after the driver has been
-    // given draws from it keeps its old texture until the picture is done, and that picture would make a page grow
-    // many times over.
-    if (m_TexturesNeeded == 0) {
+    // The first picture since the atlas was emptied, a scene's first, places all its art before it draws any. A page
+    // that grows after the driver has been given draws from it keeps its old texture until the picture is done, and
+    // that picture would make a page grow many times over.
+    if (std::exchange(m_PlaceFirst, false)) {
         m_PlacingOnly = true;
         paint();
         m_PlacingOnly = false;

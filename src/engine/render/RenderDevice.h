@@ -91,7 +91,8 @@ private:
     std::vector<std::array<SDL_Vertex, 4>> m_Backdrop;
     Affine m_WorldToOutput;
     Bounds m_Clip;
-    /// While a scene's first picture places its art, before drawing it.
+    /// The next picture is the first since the atlas was emptied, and places its art before drawing it.
+    bool m_PlaceFirst = false;
     bool m_PlacingOnly = false;
     /// Of the batch being queued.
     const AtlasTexture* m_Texture = nullptr;
