@@ -24,6 +24,13 @@ void KeepLibrariesLoaded() {
         nullptr);
 }
 
+#ifdef __SANITIZE_ADDRESS__
+/// The address sanitizer holds freed memory back for a while, to catch its use.
+constexpr bool kFreedMemoryGoesBack = false;
+#else
+constexpr bool kFreedMemoryGoesBack = true;
+#endif
+
 /// The most memory that the process has held since it was last asked to forget it, in KB.
 long PeakMemory(bool forget = false) {
     if (forget) std::ofstream("/proc/self/clear_refs") << "5";
@@ -403,7 +410,9 @@ TEST_F(Drawing, AScenesFirstPictureHoldsEachPageOnlyUntilItGrows) {
     // Growing copies the page to a bigger texture, and each picture is copied as it goes in, so for a moment the
     // picture holds more than the page. Keeping the pages that it grew out of, it held about six.
     const long pageKb = static_cast<long>(page.x * page.y * 4 / 1024);
-    EXPECT_LT(PeakMemory() - before, pageKb * 4);
+    if (kFreedMemoryGoesBack) {
+        EXPECT_LT(PeakMemory() - before, pageKb * 4);
+    }
     EXPECT_EQ(At(540, 160), 0x00FF00U);
 }
 
