@@ -337,6 +337,101 @@ TEST_F(Drawing, ALargePictureOfOneColourKeepsOnlyWhatDiffers) {
     }
 }
 
+/// In a window of half the canvas's size, where art baked at half size shows a texel to a pixel.
+class HalfWindowDrawing : public Drawing {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        playtest->OffscreenWindow(kCanvasSize * 0.5f);
+        KeepLibrariesLoaded();
+    }
+};
+
+/// A large see-through picture that is smooth but for a few sharp parts, such as a world's drifting gas, is kept at
+/// half size and those parts whole. Drawn round them from the copy, whole or tiled, it shows within a few steps of
+/// itself at every pixel, and the sharp parts as they are.
+TEST_F(HalfWindowDrawing, ASmoothPictureIsKeptAtHalfSizeButForItsSharpParts) {
+    // The window's width, and too large to share a page.
+    constexpr int kWidth = 540;
+    constexpr int kHeight = 800;
+    std::vector<uint8_t> gas(size_t{4} * kWidth * kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            uint8_t* pixel = &gas[4 * (size_t(y) * kWidth + x)];
+            pixel[0] = static_cast<uint8_t>(40 + x * 150 / kWidth);
+            pixel[1] = static_cast<uint8_t>(60 + y * 100 / kHeight);
+            pixel[2] = 200;
+            pixel[3] = static_cast<uint8_t>(90 + (x + y) * 100 / (kWidth + kHeight));
+        }
+    }
+    struct Square {
+        int x, y, side;
+        unsigned rgb;
+    };
+    const std::vector<Square> squares{{100, 100, 6, 0xFFFFFF}, {300, 260, 4, 0x00FF00}, {534, 30, 6, 0x0000FF}};
+    for (const auto& [left, top, side, rgb] : squares) {
+        for (int y = top; y < top + side; ++y) {
+            for (int x = left; x < left + side; ++x) {
+                uint8_t* pixel = &gas[4 * (size_t(y) * kWidth + x)];
+                pixel[0] = rgb >> 16 & 0xFF;
+                pixel[1] = rgb >> 8 & 0xFF;
+                pixel[2] = rgb & 0xFF;
+                pixel[3] = 255;
+            }
+        }
+    }
+    // Over a red ground, each pixel of the picture shows here, premultiplied.
+    const auto shown = [&](int x, int y) {
+        const uint8_t* pixel = &gas[4 * (size_t(y) * kWidth + x)];
+        const auto premultiplied = [&](int c) { return (pixel[c] * pixel[3] + 127) / 255; };
+        return std::array<int, 3>{premultiplied(0) + 255 - pixel[3], premultiplied(1), premultiplied(2)};
+    };
+    // The largest difference, in steps of 255, between the window and the picture drawn with its top left at (0, 80),
+    // its columns shifted by `shift`.
+    const auto worst = [&](int shift) {
+        int most = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const std::array<int, 3> wanted = shown((x + shift) % kWidth, y);
+                const unsigned seen = At(x, 80 + y);
+                for (int c = 0; c < 3; ++c)
+                    most = std::max(most, std::abs(int(seen >> (16 - 8 * c) & 0xFF) - wanted[c]));
+            }
+        }
+        return most;
+    };
+    const auto baked = [&] {
+        Sprite sprite = Sprite::FromPixels(kWidth, kHeight, gas);
+        // Baked at half size, as a world's gas is.
+        sprite.Data()->size *= 2.0f;
+        sprite.Data()->pivot *= 2.0f;
+        return sprite;
+    };
+
+    OverrideAsset("scenes/Gas.json", R"({ "children": {
+        "Under": { "scale": 200, "components": { "SpriteRenderer": { "sprite": "white", "color": "#ff0000" } } },
+        "Gas": { "order": 1, "components": { "SpriteRenderer": {} } } } })");
+    playtest->GetEngine().OpenScene("Gas");
+    const Sprite& sprite = Scenes::Find("Gas")->GetComponent<SpriteRenderer>()->sprite = baked();
+    Draw();
+    const SpriteData::Placement& placed = sprite.Data()->picture;
+    EXPECT_FALSE(placed.fill);
+    EXPECT_EQ(placed.patches.size(), squares.size());
+    EXPECT_EQ(TextureSize(sprite), Vec2(kWidth / 2 + 2, kHeight / 2 + 2)) << "a quarter of the pixels";
+    EXPECT_LE(worst(0), 4);
+    for (const auto& [left, top, side, rgb] : squares) EXPECT_EQ(At(left + 1, 80 + top + 1), rgb) << left;
+
+    // Tiled half a repeat across, the right half of the picture shows on the left.
+    OverrideAsset("scenes/GasTiles.json", R"({ "children": {
+        "Under": { "scale": 200, "components": { "SpriteRenderer": { "sprite": "white", "color": "#ff0000" } } },
+        "Gas": { "order": 1, "components": { "TiledRenderer": { "size": [10.8, 16], "offset": [0.5, 0] } } } } })");
+    playtest->GetEngine().OpenScene("GasTiles");
+    Scenes::Find("Gas")->GetComponent<TiledRenderer>()->sprite = baked();
+    Wait(0.1f);
+    Draw();
+    EXPECT_LE(worst(kWidth / 2), 4);
+}
+
 /// Baked art is decoded when it is first drawn and then lives only in the atlas, whose shared pages are 1024 pixels
 /// wide and only as tall as they need: once the atlas is emptied, the file is read again. A picture wider than a page
 /// still shows, from a texture of its own.
