@@ -459,6 +459,32 @@ TEST_F(Drawing, BakedArtIsKeptOnlyInTheAtlas) {
     EXPECT_EQ(At(540, 300), 0xFF0000U);
 }
 
+/// Baked art is listed when the first sprite is asked for and made when its name is: the measures must survive that,
+/// and one name must stay one handle, or the picture would be placed and read again.
+TEST_F(Drawing, BakedArtKeepsItsMeasuresAndOneHandleForEachName) {
+    const struct {
+        const char* name;
+        Vec2 size, pivot;
+        Vec4 borders;
+    } cases[] = {
+        {"ui_header", {192, 130}, {96, 65}, {72, 8, 8, 64}},
+        {"fx_muzzle", {80, 110}, {40, 30}, {0, 0, 0, 0}},
+    };
+    for (const auto& art : cases) {
+        SCOPED_TRACE(art.name);
+        const SpriteData* const made = Sprite::Find(art.name).Data();
+        const Sprite again = Sprite::Get(art.name);
+        EXPECT_EQ(again.Data(), made) << "the first handle was let go";
+        EXPECT_EQ(again.Name(), art.name);
+        EXPECT_EQ(again.Size(), art.size);
+        EXPECT_EQ(again.Pivot(), art.pivot);
+        EXPECT_EQ(again.Borders(), art.borders);
+    }
+    EXPECT_FALSE(Sprite::Find("ui_heade"));
+    EXPECT_FALSE(Sprite::Find("ui_header_"));
+    EXPECT_FALSE(Sprite::Find(""));
+}
+
 /// A shared page grows in steps of 64 rows as pictures come, up to 2048, and keeps showing what it held.
 TEST_F(Drawing, ASharedPageGrowsAndKeepsWhatItHolds) {
     const Ref<SpriteRenderer> over = OverRed(300, Filled(600, 300, 0x00FF00), 600);

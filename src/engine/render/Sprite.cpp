@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/base/EngineLocal.h"
@@ -19,8 +21,11 @@ using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
 constexpr unsigned kMaxSide = 4096;
 
-/// Every baked sprite, from the lists that the bake writes beside the pictures.
-struct ArtIndex {
+/// Every baked sprite, from the lists that the bake writes beside the pictures. Only its measures are kept until it is
+/// first asked for; its data is made then and kept, so that every handle of one name shares its place in the atlas.
+/// Asked on the main thread alone.
+class ArtIndex {
+public:
     ArtIndex() {
         for (const std::string& sheet : Assets::List("art", ".svg")) {
             if (sheet.starts_with("shared/")) continue;
@@ -30,23 +35,81 @@ struct ArtIndex {
                 Log::Exception(fmt::format("art/{}.svg is not baked", sheet));
             }
         }
+        // Sorted by name; of two with one name the first listed stays.
+        std::stable_sort(m_Entries.begin(), m_Entries.end(),
+                         [this](const Entry& a, const Entry& b) { return NameOf(a) < NameOf(b); });
+        size_t kept = 0;
+        for (const Entry& entry : m_Entries) {
+            if (kept > 0 && NameOf(m_Entries[kept - 1]) == NameOf(entry)) {
+                Log::Error("art/{}.svg: the name \"{}\" is taken", m_Sheets[entry.sheet], NameOf(entry));
+            } else {
+                m_Entries[kept++] = entry;
+            }
+        }
+        m_Entries.resize(kept);
+        m_Entries.shrink_to_fit();
+        m_Names.shrink_to_fit();
     }
+
+    /// Null if there is none of that name.
+    std::shared_ptr<SpriteData> Find(std::string_view name) {
+        const auto found =
+            std::lower_bound(m_Entries.begin(), m_Entries.end(), name,
+                             [this](const Entry& entry, std::string_view key) { return NameOf(entry) < key; });
+        if (found == m_Entries.end() || NameOf(*found) != name) return nullptr;
+        if (!found->data) {
+            found->data = std::make_shared<SpriteData>(SpriteData{
+                .name = std::string(name),
+                .size = found->size,
+                .pivot = found->pivot,
+                .borders = found->borders,
+                .file = fmt::format("{}/art/{}/{}.png", Assets::BakedFolder(), m_Sheets[found->sheet], name)});
+        }
+        return found->data;
+    }
+
+private:
+    struct Entry {
+        /// In m_Names.
+        uint32_t nameStart = 0;
+        uint16_t nameLength = 0;
+        uint16_t sheet = 0;
+        Vec2 size{0};
+        Vec2 pivot{0};
+        Vec4 borders{0};
+        std::shared_ptr<SpriteData> data;
+    };
 
     void AddSheet(const std::string& sheet) {
         const std::string folder = fmt::format("{}/art/{}/", Assets::BakedFolder(), sheet);
         const Json list = Json::parse(Assets::ReadFile(folder + "sheet.json").value_or(""));
+        m_Sheets.push_back(sheet);
         for (const auto& [name, entry] : list.get_ref<const Json::object_t&>()) {
-            auto sprite = std::make_shared<SpriteData>(SpriteData{.name = name, .file = folder + name + ".png"});
-            sprite->size = {entry.at("size").at(0).get<float>(), entry.at("size").at(1).get<float>()};
+            if (name.size() > UINT16_MAX || m_Sheets.size() > UINT16_MAX || m_Names.size() > UINT32_MAX - name.size()) {
+                Log::Error("art/{}.svg: too many sprites, or too long a name", sheet);
+                return;
+            }
+            Entry sprite{.nameStart = static_cast<uint32_t>(m_Names.size()),
+                         .nameLength = static_cast<uint16_t>(name.size()),
+                         .sheet = static_cast<uint16_t>(m_Sheets.size() - 1)};
+            sprite.size = {entry.at("size").at(0).get<float>(), entry.at("size").at(1).get<float>()};
             const Json& origin = entry.at("origin");
-            sprite->pivot = {origin.at(0).get<float>(), sprite->size.y - origin.at(1).get<float>()};
+            sprite.pivot = {origin.at(0).get<float>(), sprite.size.y - origin.at(1).get<float>()};
             for (int side = 0; side < 4 && entry.contains("slice"); ++side)
-                sprite->borders[side] = entry["slice"].at(side);
-            if (!byName.emplace(name, sprite).second) Log::Error("art/{}.svg: the name \"{}\" is taken", sheet, name);
+                sprite.borders[side] = entry["slice"].at(side);
+            m_Names += name;
+            m_Entries.push_back(sprite);
         }
     }
 
-    StringMap<std::shared_ptr<SpriteData>> byName;
+    std::string_view NameOf(const Entry& entry) const {
+        return std::string_view(m_Names).substr(entry.nameStart, entry.nameLength);
+    }
+
+    /// Every name, one after another.
+    std::string m_Names;
+    std::vector<std::string> m_Sheets;
+    std::vector<Entry> m_Entries;
 };
 
 }  // namespace
@@ -81,9 +144,7 @@ bool Pixels::SaveRgb(const std::string& path) const {
 }
 
 Sprite Sprite::Find(std::string_view name) {
-    const auto& sprites = EngineLocal<ArtIndex>().byName;
-    const auto found = sprites.find(name);
-    return found == sprites.end() ? Sprite() : Sprite(found->second);
+    return Sprite(EngineLocal<ArtIndex>().Find(name));
 }
 
 Sprite Sprite::Get(std::string_view name) {
