@@ -10,19 +10,27 @@ namespace {
 
 constexpr int kMaxRepeat = 1000;
 
+constexpr std::string_view kRoot = "templates/";
+
 struct Library {
     Library() {
-        for (const std::string& path : Assets::List("templates", ".json")) {
-            files.push_back("templates/" + path);
-            byName[path] = files.back();
-            const auto [entry, isNew] = byName.emplace(path.substr(path.rfind('/') + 1), files.back());
-            if (!isNew && entry->second != files.back())
-                Log::Error("{} and {} have one name", entry->second, files.back());
+        for (const std::string& path : Assets::List("templates", ".json")) files.push_back(std::string(kRoot) + path);
+        files.shrink_to_fit();
+        // The names are parts of the files' own strings, which stay where they are from here on.
+        byName.reserve(2 * files.size());
+        for (size_t index = 0; index < files.size(); ++index) {
+            const std::string_view path = std::string_view(files[index]).substr(kRoot.size());
+            byName[path] = index;
+            const auto [entry, isNew] = byName.emplace(path.substr(path.rfind('/') + 1), index);
+            if (!isNew && entry->second != index)
+                Log::Error("{} and {} have one name", files[entry->second], files[index]);
         }
     }
 
+    /// Never changed once made.
     std::vector<std::string> files;
-    StringMap<std::string> byName;
+    /// By path under templates/ and by bare file name, the index in `files`.
+    std::unordered_map<std::string_view, size_t, StringHash, std::equal_to<>> byName;
     /// By file and arguments.
     StringMap<Json> flattened;
     /// The files flattened to build from, rather than only for others to extend.
@@ -185,7 +193,8 @@ Json Scope(const Json& parameters, const Json& arguments) {
 
 std::string Locate(std::string_view name) {
     const Library& library = EngineLocal<Library>();
-    if (const auto found = library.byName.find(name); found != library.byName.end()) return found->second;
+    if (const auto found = library.byName.find(name); found != library.byName.end())
+        return library.files[found->second];
     return name.starts_with("scenes/") ? std::string(name) : std::string();
 }
 
