@@ -37,7 +37,8 @@ void PreloadNamed(DataNode value, std::string_view key, bool pictures) {
     if (value.IsString()) {
         const std::string& name = value.AsString();
         if (key == "clips") return PreloadNamed(Assets::ReadData("rigs/" + name), {}, pictures);
-        if (const Sprite sprite = Sprite::Find(name); sprite && pictures) sprite.Preload();
+        // A sprite asked for by name is kept from then on, so one is asked for only to be placed.
+        if (const Sprite sprite = pictures ? Sprite::Find(name) : Sprite()) sprite.Preload();
         if (const SoundClip sound = SoundClip::Find(name)) sound.Preload();
         if (const Template other = Template::Find(name); other && !other.IsAbstract()) other.Preload(pictures);
     }
