@@ -485,16 +485,20 @@ TEST_F(Drawing, BakedArtKeepsItsMeasuresAndOneHandleForEachName) {
     EXPECT_FALSE(Sprite::Find(""));
 }
 
-/// A shared page grows in steps of 64 rows as pictures come, up to 2048, and keeps showing what it held.
+/// A shared page grows in steps of 64 rows as pictures come, up to 2048, and keeps showing what it held. A picture
+/// that does not fit while a picture is being drawn gets a texture of its own instead, as the driver would hold the
+/// page at both sizes until the picture is done.
 TEST_F(Drawing, ASharedPageGrowsAndKeepsWhatItHolds) {
     const Ref<SpriteRenderer> over = OverRed(300, Filled(600, 300, 0x00FF00), 600);
     const Ref<SpriteRenderer> under = Scenes::Find("Under")->GetComponent<SpriteRenderer>();
     Draw();
     EXPECT_EQ(TextureSize(under->sprite), Vec2(1024, 320)) << "the ground and the first picture";
 
-    // Five more, each too wide to sit beside another, go one under the other.
+    // Five more, each too wide to sit beside another, go one under the other when they are placed before the picture
+    // in which they first show.
     for (const unsigned colour : {0x0000FFU, 0xFFFF00U, 0x00FFFFU, 0xFF00FFU, 0x808080U}) {
         over->sprite = Sprite::FromPixels(600, 300, Filled(600, 300, colour));
+        over->sprite.Preload();
         Wait(0.1f);
         Draw();
         EXPECT_EQ(At(540, 160), colour);
@@ -502,6 +506,15 @@ TEST_F(Drawing, ASharedPageGrowsAndKeepsWhatItHolds) {
     }
     EXPECT_EQ(TextureSize(under->sprite), Vec2(1024, 1856));
     EXPECT_EQ(over->sprite.Data()->picture.page, under->sprite.Data()->picture.page);
+
+    // First placed while the picture is drawn, one more does not make the page grow.
+    over->sprite = Sprite::FromPixels(600, 200, Filled(600, 200, 0x00FF00));
+    Wait(0.1f);
+    Draw();
+    EXPECT_EQ(At(540, 160), 0x00FF00U);
+    EXPECT_EQ(At(540, 400), 0xFF0000U);
+    EXPECT_EQ(TextureSize(under->sprite), Vec2(1024, 1856));
+    EXPECT_EQ(TextureSize(over->sprite), Vec2(602, 202));
 }
 
 /// A scene's first picture places its art before it draws any, so that a page lets its smaller texture go as soon as

@@ -262,6 +262,8 @@ struct Atlas::Page {
     Texture texture{nullptr, SDL_DestroyTexture};
     /// Or a picture's own.
     bool shared = false;
+    /// A picture's own, as its shared page could not grow while a picture was drawn.
+    bool aside = false;
     stbrp_context packer{};
     std::vector<stbrp_node> nodes;
 };
@@ -330,6 +332,10 @@ Atlas::~Atlas() = default;
 
 void Atlas::Clear() {
     m_Pages.clear();
+}
+
+size_t Atlas::TextureCount() const {
+    return static_cast<size_t>(std::ranges::count_if(m_Pages, [](const auto& page) { return !page->aside; }));
 }
 
 Atlas::Texture Atlas::NewTexture(glm::ivec2 size) {
@@ -402,7 +408,14 @@ SpriteData::Placement Atlas::Add(const Pixels& pixels, Vec2 used, bool whole, bo
         page = &AddPage({kPageWidth, height}, true);
         page->Pack(place);
     }
-    if (place.y + place.h > page->where.size.y) Grow(*page, place.y + place.h);
+    if (place.y + place.h > page->where.size.y) {
+        if (drawing) {
+            SpriteData::Placement aside = AddAlone(pixels, used);
+            m_Pages.back()->aside = true;
+            return aside;
+        }
+        Grow(*page, place.y + place.h);
+    }
 
     Upload(page->texture.get(), {place.x, place.y}, pixels);
     const Vec2 corner(place.x + 1, place.y + 1);

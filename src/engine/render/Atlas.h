@@ -29,7 +29,13 @@ public:
     /// The same for what is drawn without a texture.
     static void SetDrawBlending(SDL_Renderer* renderer, bool blends);
     void Clear();
-    size_t TextureCount() const { return m_Pages.size(); }
+    /// Not counting the pictures put aside while a picture was drawn.
+    size_t TextureCount() const;
+
+    /// While a picture is drawn. The driver keeps a texture that it has been given draws from until the picture is
+    /// done, so a shared page that grew then would be held at both sizes at once: a picture that does not fit then
+    /// gets a texture of its own instead, which costs less than the rows that the page would have grown by.
+    bool drawing = false;
 
     /// Called before a shared page grows, which moves it to a bigger texture.
     std::function<void()> beforeGrowing;

@@ -252,7 +252,7 @@ RenderDevice::Prepared RenderDevice::Prepare(const SpriteData& sprite) {
 }
 
 void RenderDevice::Preload(SpriteData& sprite) {
-    if (!sprite.file.empty()) Place(sprite, false);
+    Place(sprite, false);
 }
 
 const SpriteData::Placement& RenderDevice::Place(SpriteData& sprite, bool silhouette, bool covers) {
@@ -514,9 +514,11 @@ void RenderDevice::DrawScene() {
         paint();
         m_PlacingOnly = false;
     }
+    m_Atlas.drawing = true;
     paint();
     Flush();
     BeginDrawing();
+    m_Atlas.drawing = false;
     if (m_TexturesNeeded == 0) m_TexturesNeeded = m_Atlas.TextureCount();
 }
 

@@ -37,8 +37,8 @@ public:
     /// art is decoded then and its pixels dropped once they are in the atlas. A picture kept as a colour and the parts
     /// that differ can only be drawn where it `covers` what lies below, and is placed again whole for any other use.
     const SpriteData::Placement& Place(SpriteData& sprite, bool silhouette, bool covers = true);
-    /// Places baked art at once, for a picture that is sure to be drawn soon: decoding it then would hold up that
-    /// picture by a millisecond or more.
+    /// Places a sprite at once, for a picture that is sure to be drawn soon: decoding baked art then would hold up that
+    /// picture by a millisecond or more, and a page can grow only between pictures.
     void Preload(SpriteData& sprite);
     void ReleaseTextures();
     /// Colours are premultiplied.
