@@ -28,11 +28,6 @@ constexpr int kLeastPatchedArea = 512 * 512;
 /// each costs a quad a picture.
 constexpr size_t kMostPatches = 1024;
 constexpr int kMostPatchedShare = 4;
-/// Drawn from its half-size copy, a smooth picture differs from itself by at most this many steps of 255 at any pixel
-/// drawn from there, which no one can see in a drifting wash.
-constexpr int kSmoothSteps = 8;
-/// A smooth picture is drawn in rectangles around its sharp parts, a few for each.
-constexpr size_t kMostSharpParts = 64;
 
 /// In pixels from the top left; empty when the whole picture is clear.
 struct PixelRect {
@@ -127,18 +122,32 @@ uint32_t PixelAt(const Pixels& pixels, int x, int y) {
     return pixel;
 }
 
-/// The bounds of each group of touching marked pixels, each with a ring of unmarked ones round it. Groups within two
-/// pixels of each other share one part, so that no marked pixel lies within a pixel of a part that does not hold it.
-/// Nothing if there are more than `most` or they are too large to be worth keeping apart.
-std::optional<std::vector<PixelRect>> Groups(const std::vector<bool>& marked, glm::ivec2 limit, size_t most) {
+/// For a large opaque picture that is mostly the colour of its top left pixel, the parts that differ, each with a ring
+/// of that colour round it. No pixel of another colour lies within a pixel of a part, so filtering reads there what
+/// it would read from the whole picture. Empty if the picture is not such a one.
+std::optional<std::vector<PixelRect>> Differing(const Pixels& pixels) {
+    const int area = pixels.width * pixels.height;
+    if (area < kLeastPatchedArea) return std::nullopt;
+    for (size_t alpha = 3; alpha < pixels.rgba.size(); alpha += 4) {
+        if (pixels.rgba[alpha] != 255) return std::nullopt;
+    }
+    const uint32_t fill = PixelAt(pixels, 0, 0);
+    const glm::ivec2 limit(pixels.width, pixels.height);
+    // Most large pictures, such as a painted backdrop, are soon found to be of many colours.
+    int differing = 0;
+    for (size_t at = 0; at < pixels.rgba.size(); at += 4) {
+        if (std::memcmp(&pixels.rgba[at], &fill, 4) != 0 && ++differing * kMostPatchedShare > area) return std::nullopt;
+    }
+
+    // The bounds of each group of touching pixels of another colour.
     std::vector<PixelRect> parts;
-    std::vector<bool> seen(marked.size());
+    std::vector<bool> seen(area);
     std::vector<glm::ivec2> open;
-    for (int y = 0; y < limit.y; ++y) {
-        for (int x = 0; x < limit.x; ++x) {
-            if (seen[y * limit.x + x] || !marked[y * limit.x + x]) continue;
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            if (seen[y * pixels.width + x] || PixelAt(pixels, x, y) == fill) continue;
             PixelRect part{{x, y}, {x + 1, y + 1}};
-            seen[y * limit.x + x] = true;
+            seen[y * pixels.width + x] = true;
             open.push_back({x, y});
             while (!open.empty()) {
                 const glm::ivec2 at = open.back();
@@ -147,8 +156,8 @@ std::optional<std::vector<PixelRect>> Groups(const std::vector<bool>& marked, gl
                 const PixelRect around = PixelRect{at, at + 1}.Grown(1, limit);
                 for (int v = around.min.y; v < around.max.y; ++v) {
                     for (int u = around.min.x; u < around.max.x; ++u) {
-                        if (seen[v * limit.x + u] || !marked[v * limit.x + u]) continue;
-                        seen[v * limit.x + u] = true;
+                        if (seen[v * pixels.width + u] || PixelAt(pixels, u, v) == fill) continue;
+                        seen[v * pixels.width + u] = true;
                         open.push_back({u, v});
                     }
                 }
@@ -158,6 +167,7 @@ std::optional<std::vector<PixelRect>> Groups(const std::vector<bool>& marked, gl
         }
     }
 
+    // Groups within two pixels of each other share a part, so that each part's ring holds only the fill.
     for (bool merged = true; merged;) {
         merged = false;
         for (size_t i = 0; i < parts.size(); ++i) {
@@ -170,7 +180,6 @@ std::optional<std::vector<PixelRect>> Groups(const std::vector<bool>& marked, gl
             }
         }
     }
-    if (parts.size() > most) return std::nullopt;
     int kept = 0;
     for (PixelRect& part : parts) {
         part = part.Grown(1, limit);
@@ -178,79 +187,8 @@ std::optional<std::vector<PixelRect>> Groups(const std::vector<bool>& marked, gl
         if (framed.x * framed.y > kMaxSharedArea || std::max(framed.x, framed.y) > kMaxSharedSide) return std::nullopt;
         kept += framed.x * framed.y;
     }
-    if (kept * kMostPatchedShare > limit.x * limit.y) return std::nullopt;
+    if (kept * kMostPatchedShare > area) return std::nullopt;
     return parts;
-}
-
-/// For a large opaque picture that is mostly the colour of its top left pixel, the parts that differ, each with a ring
-/// of that colour round it, so that filtering reads there what it would read from the whole picture. Empty if the
-/// picture is not such a one.
-std::optional<std::vector<PixelRect>> Differing(const Pixels& pixels) {
-    const int area = pixels.width * pixels.height;
-    if (area < kLeastPatchedArea) return std::nullopt;
-    for (size_t alpha = 3; alpha < pixels.rgba.size(); alpha += 4) {
-        if (pixels.rgba[alpha] != 255) return std::nullopt;
-    }
-    const uint32_t fill = PixelAt(pixels, 0, 0);
-    // Most large pictures, such as a painted backdrop, are soon found to be of many colours.
-    std::vector<bool> marked(area);
-    int differing = 0;
-    for (size_t at = 0; at < pixels.rgba.size(); at += 4) {
-        if (std::memcmp(&pixels.rgba[at], &fill, 4) == 0) continue;
-        if (++differing * kMostPatchedShare > area) return std::nullopt;
-        marked[at / 4] = true;
-    }
-    return Groups(marked, {pixels.width, pixels.height}, kMostPatches);
-}
-
-/// The pixels of a large picture that its half-size copy does not show within kSmoothSteps, drawn at the full size
-/// either without filtering, as in a window that shows the picture a texel to a pixel, or filtered, as in any other:
-/// the sharp parts of an otherwise smooth picture. Empty if they are too many.
-std::optional<std::vector<bool>> Sharp(const Pixels& pixels, const Pixels& half) {
-    const int area = pixels.width * pixels.height;
-    // Filtered, a pixel lies a quarter of a texel of the copy from the nearer of the two that it is drawn from along
-    // each axis, and the edges repeat, as the frame round the copy does.
-    const auto taps = [](int at, int size) {
-        const int nearer = at / 2;
-        return std::pair{nearer, std::clamp(at % 2 == 0 ? nearer - 1 : nearer + 1, 0, size - 1)};
-    };
-    std::vector<bool> sharp(area);
-    int count = 0;
-    for (int y = 0; y < pixels.height; ++y) {
-        const auto [nearY, farY] = taps(y, half.height);
-        const uint8_t* nearRow = &half.rgba[size_t{4} * half.width * nearY];
-        const uint8_t* farRow = &half.rgba[size_t{4} * half.width * farY];
-        const uint8_t* row = &pixels.rgba[size_t{4} * pixels.width * y];
-        for (int x = 0; x < pixels.width; ++x) {
-            const auto [nearX, farX] = taps(x, half.width);
-            bool differs = false;
-            for (int c = 0; c < 4 && !differs; ++c) {
-                const int wanted = row[4 * x + c];
-                // In sixteenths: the weights are 3/4 and 1/4 along each axis.
-                const int filtered = 9 * nearRow[4 * nearX + c] + 3 * nearRow[4 * farX + c] +
-                                     3 * farRow[4 * nearX + c] + farRow[4 * farX + c];
-                differs = std::abs(nearRow[4 * nearX + c] - wanted) > kSmoothSteps ||
-                          std::abs(filtered - 16 * wanted) > 16 * kSmoothSteps;
-            }
-            if (!differs) continue;
-            if (++count * kMostPatchedShare > area) return std::nullopt;
-            sharp[y * pixels.width + x] = true;
-        }
-    }
-    return sharp;
-}
-
-/// Puts these parts of the picture into the shared pages, each placed as if the whole picture lay round it.
-void AddParts(Atlas& atlas, SpriteData::Placement& placement, const Pixels& pixels, Vec2 used,
-              const std::vector<PixelRect>& parts) {
-    const Vec2 size = Vec2(pixels.width, pixels.height) * used;
-    for (const PixelRect& part : parts) {
-        SpriteData::Placement& patch = placement.patches.emplace_back(atlas.Add(Cut(pixels, part), Vec2(1), true));
-        patch.area.min -= Vec2(part.min);
-        patch.area.max = patch.area.min + size;
-        patch.shown = Shown(pixels, part, used);
-        patch.clearCorners = Vec2(0);
-    }
 }
 
 }  // namespace
@@ -299,23 +237,6 @@ struct Atlas::Copier {
     PFNGLCOPYIMAGESUBDATAPROC copyImage = nullptr;
     void(APIENTRY* getInteger)(GLenum, GLint*) = nullptr;
 };
-
-Pixels Atlas::Halve(const Pixels& full) {
-    Pixels half{(full.width + 1) / 2, (full.height + 1) / 2, {}};
-    half.rgba.resize(size_t{4} * half.width * half.height);
-    uint8_t* out = half.rgba.data();
-    for (int y = 0; y < full.height; y += 2) {
-        const uint8_t* upper = &full.rgba[size_t{4} * full.width * y];
-        const uint8_t* lower = y + 1 < full.height ? upper + size_t{4} * full.width : upper;
-        for (int x = 0; x < full.width; x += 2) {
-            const int left = x * 4;
-            const int right = x + 1 < full.width ? left + 4 : left;
-            for (int c = 0; c < 4; ++c)
-                *out++ = (upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c] + 2) / 4;
-        }
-    }
-    return half;
-}
 
 Atlas::Atlas(SDL_Renderer* renderer) : m_Renderer(renderer) {
     if (!SDL_GL_GetCurrentContext() || !SDL_GL_ExtensionSupported("GL_ARB_copy_image")) return;
@@ -390,13 +311,12 @@ void Atlas::SetDrawBlending(SDL_Renderer* renderer, bool blends) {
     SDL_SetRenderDrawBlendMode(renderer, BlendMode(blends));
 }
 
-SpriteData::Placement Atlas::Add(const Pixels& pixels, Vec2 used, bool whole, bool smooth) {
+SpriteData::Placement Atlas::Add(const Pixels& pixels, Vec2 used, bool whole) {
     const glm::ivec2 framed(pixels.width + 2, pixels.height + 2);
     if (framed.x * framed.y > kMaxSharedArea || std::max(framed.x, framed.y) > kMaxSharedSide) {
-        std::optional<SpriteData::Placement> kept;
-        if (!whole) kept = AddPatched(pixels, used);
-        if (!kept && smooth) kept = AddSmoothed(pixels, used);
-        return kept ? std::move(*kept) : AddAlone(pixels, used);
+        std::optional<SpriteData::Placement> patched;
+        if (!whole) patched = AddPatched(pixels, used);
+        return patched ? std::move(*patched) : AddAlone(pixels, used);
     }
     stbrp_rect place{.w = framed.x, .h = framed.y};
     Page* page = nullptr;
@@ -447,22 +367,15 @@ std::optional<SpriteData::Placement> Atlas::AddPatched(const Pixels& pixels, Vec
     if (!parts) return std::nullopt;
     const uint8_t* fill = pixels.rgba.data();
     SpriteData::Placement placement{.opaque = true, .fill = Color::Bytes(fill[0], fill[1], fill[2])};
-    AddParts(*this, placement, pixels, used, *parts);
-    for (SpriteData::Placement& patch : placement.patches) patch.opaque = true;
-    return placement;
-}
-
-std::optional<SpriteData::Placement> Atlas::AddSmoothed(const Pixels& pixels, Vec2 used) {
-    if (pixels.width * pixels.height < kLeastPatchedArea) return std::nullopt;
-    Pixels half = Halve(pixels);
-    const std::optional<std::vector<bool>> sharp = Sharp(pixels, half);
-    if (!sharp) return std::nullopt;
-    const std::optional<std::vector<PixelRect>> parts = Groups(*sharp, {pixels.width, pixels.height}, kMostSharpParts);
-    if (!parts) return std::nullopt;
     const Vec2 size = Vec2(pixels.width, pixels.height) * used;
-    SpriteData::Placement placement = AddAlone(half, size * 0.5f / Vec2(half.width, half.height));
-    half = {};
-    AddParts(*this, placement, pixels, used, *parts);
+    for (const PixelRect& part : *parts) {
+        SpriteData::Placement& patch = placement.patches.emplace_back(Add(Cut(pixels, part), Vec2(1), true));
+        patch.area.min -= Vec2(part.min);
+        patch.area.max = patch.area.min + size;
+        patch.opaque = true;
+        patch.shown = Shown(pixels, part, used);
+        patch.clearCorners = Vec2(0);
+    }
     return placement;
 }
 

@@ -17,13 +17,8 @@ public:
 
     /// Takes premultiplied pixels. `used` is the share of them that the sprite covers. Unless it is to be kept
     /// `whole`, a large opaque picture mostly of one colour, such as a star field, is kept as that colour and the
-    /// parts that differ, in the shared pages: it can then be drawn only where it covers what lies below. Where it
-    /// may be made `smooth`, in a window that shows art at about a texel to a pixel, a large picture that is smooth but
-    /// for a few sharp parts, such as a world's drifting gas, is kept at half size and those parts whole, in the
-    /// shared pages: the rest of the picture is drawn around them from the copy.
-    SpriteData::Placement Add(const Pixels& pixels, Vec2 used, bool whole = false, bool smooth = false);
-    /// Each pixel the average of four, premultiplied.
-    static Pixels Halve(const Pixels& full);
+    /// parts that differ, in the shared pages: it can then be drawn only where it covers what lies below.
+    SpriteData::Placement Add(const Pixels& pixels, Vec2 used, bool whole = false);
     /// Blending costs a software renderer about half of what it pays for a pixel, and an opaque picture needs none.
     static void SetBlending(SDL_Texture* texture, bool blends);
     /// The same for what is drawn without a texture.
@@ -55,8 +50,6 @@ private:
     SpriteData::Placement AddAlone(const Pixels& pixels, Vec2 used);
     /// Nothing unless the picture is one to keep as a colour and the parts that differ.
     std::optional<SpriteData::Placement> AddPatched(const Pixels& pixels, Vec2 used);
-    /// Nothing unless the picture is one to keep at half size and its sharp parts.
-    std::optional<SpriteData::Placement> AddSmoothed(const Pixels& pixels, Vec2 used);
 
     SDL_Renderer* m_Renderer;
     /// Without it a page cannot grow, and is made as tall as it may be.

@@ -22,6 +22,23 @@ void Premultiply(Pixels& pixels) {
     }
 }
 
+Pixels Halve(const Pixels& full) {
+    Pixels half{(full.width + 1) / 2, (full.height + 1) / 2, {}};
+    half.rgba.resize(size_t{4} * half.width * half.height);
+    uint8_t* out = half.rgba.data();
+    for (int y = 0; y < full.height; y += 2) {
+        const uint8_t* upper = &full.rgba[size_t{4} * full.width * y];
+        const uint8_t* lower = y + 1 < full.height ? upper + size_t{4} * full.width : upper;
+        for (int x = 0; x < full.width; x += 2) {
+            const int left = x * 4;
+            const int right = x + 1 < full.width ? left + 4 : left;
+            for (int c = 0; c < 4; ++c)
+                *out++ = (upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c] + 2) / 4;
+        }
+    }
+    return half;
+}
+
 Uint8 Byte(float value) {
     return static_cast<Uint8>(std::lrint(Clamp01(value) * 255));
 }
@@ -44,72 +61,26 @@ bool IsUvRect(const std::array<Corner, 4>& corners) {
     return corners[1].uv == Vec2(b.x, a.y) && corners[3].uv == Vec2(a.x, b.y) && a.x != b.x && a.y != b.y;
 }
 
-/// The texture coordinates that a rectangle of a sprite, as Painter::Rect gives it, spans.
-Bounds UvBounds(const std::array<Corner, 4>& corners) {
-    return {glm::min(corners[0].uv, corners[2].uv), glm::max(corners[0].uv, corners[2].uv)};
-}
-
-/// The part of such a rectangle that spans these texture coordinates, its corners in the same order.
-std::array<Corner, 4> UvPart(const std::array<Corner, 4>& whole, const Bounds& part) {
-    const Vec2 a = whole[0].uv;
-    const Vec2 b = whole[2].uv;
-    const Vec2 first(a.x < b.x ? part.min.x : part.max.x, a.y < b.y ? part.min.y : part.max.y);
-    const Vec2 last(a.x < b.x ? part.max.x : part.min.x, a.y < b.y ? part.max.y : part.min.y);
-    const auto at = [&](Vec2 uv) { return CornerAt(whole, uv); };
-    return {{at(first), at({last.x, first.y}), at(last), at({first.x, last.y})}};
-}
-
 /// Shrinks a rectangle of a sprite, as Painter::Rect gives it, to the part of the sprite that shows anything. Large art
 /// often has wide clear margins, and a software renderer pays for every pixel of them. Other quads stay whole. False if
 /// nothing shows.
 bool ClipToShown(std::array<Corner, 4>& corners, const Bounds& shown) {
     if (!IsUvRect(corners)) return true;
-    const Bounds spans = UvBounds(corners);
-    const Bounds kept{glm::max(spans.min, shown.min), glm::min(spans.max, shown.max)};
-    if (kept.min.x >= kept.max.x || kept.min.y >= kept.max.y) return false;
-    if (kept.min != spans.min || kept.max != spans.max) corners = UvPart(corners, kept);
-    return true;
-}
+    const Vec2 a = corners[0].uv;
+    const Vec2 b = corners[2].uv;
+    const Vec2 low = glm::min(a, b);
+    const Vec2 high = glm::max(a, b);
+    const Vec2 from = glm::max(low, shown.min);
+    const Vec2 to = glm::min(high, shown.max);
+    if (from.x >= to.x || from.y >= to.y) return false;
+    if (from == low && to == high) return true;
 
-/// Rectangles that together cover `whole` but for the `holes`, which do not overlap one another.
-std::vector<Bounds> Around(const Bounds& whole, const std::vector<Bounds>& holes) {
-    std::vector<float> edges{whole.min.x, whole.max.x};
-    for (const Bounds& hole : holes) {
-        edges.push_back(hole.min.x);
-        edges.push_back(hole.max.x);
-    }
-    std::ranges::sort(edges);
-    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    std::vector<Bounds> rest;
-    std::vector<std::pair<float, float>> cut;
-    for (size_t i = 0; i + 1 < edges.size(); ++i) {
-        // In each column between edges, the spans down it that no hole covers.
-        const float left = edges[i];
-        const float right = edges[i + 1];
-        cut.clear();
-        for (const Bounds& hole : holes) {
-            if (hole.min.x <= left && hole.max.x >= right) cut.emplace_back(hole.min.y, hole.max.y);
-        }
-        std::ranges::sort(cut);
-        float from = whole.min.y;
-        const auto add = [&](float to) {
-            if (to <= from) return;
-            // A span that continues one of the column before widens it.
-            const auto same = std::ranges::find_if(
-                rest, [&](const Bounds& b) { return b.max.x == left && b.min.y == from && b.max.y == to; });
-            if (same != rest.end()) {
-                same->max.x = right;
-            } else {
-                rest.push_back({{left, from}, {right, to}});
-            }
-        };
-        for (const auto& [low, high] : cut) {
-            add(low);
-            from = std::max(from, high);
-        }
-        add(whole.max.y);
-    }
-    return rest;
+    const std::array<Corner, 4> whole = corners;
+    const auto at = [&](Vec2 uv) { return CornerAt(whole, uv); };
+    const Vec2 first(a.x < b.x ? from.x : to.x, a.y < b.y ? from.y : to.y);
+    const Vec2 last(a.x < b.x ? to.x : from.x, a.y < b.y ? to.y : from.y);
+    corners = {{at(first), at({last.x, first.y}), at(last), at({first.x, last.y})}};
+    return true;
 }
 
 /// Whether a quad shows its texels one to a pixel, turned only by quarter turns or mirrored. There nearest filtering
@@ -246,7 +217,7 @@ RenderDevice::Prepared RenderDevice::Prepare(const SpriteData& sprite) {
     Premultiply(pixels);
 
     if (!m_Halved || static_cast<float>(pixels.width) + 1 < sprite.size.x) return {std::move(pixels)};
-    Pixels half = Atlas::Halve(pixels);
+    Pixels half = Halve(pixels);
     const Vec2 used = Vec2(pixels.width, pixels.height) * 0.5f / Vec2(half.width, half.height);
     return {std::move(half), used};
 }
@@ -257,13 +228,13 @@ void RenderDevice::Preload(SpriteData& sprite) {
 
 const SpriteData::Placement& RenderDevice::Place(SpriteData& sprite, bool silhouette, bool covers) {
     SpriteData::Placement& placement = silhouette ? sprite.silhouette : sprite.picture;
-    if (placement.generation == m_Generation && (covers || !placement.fill)) return placement;
+    if (placement.generation == m_Generation && (covers || placement.patches.empty())) return placement;
 
     // Baked art is decoded again rather than kept: the copy in the atlas is the only one.
     Prepared prepared = Prepare(sprite);
     std::vector<uint8_t>& bytes = prepared.pixels.rgba;
     for (size_t i = 0; silhouette && i < bytes.size(); ++i) bytes[i] = bytes[i | 3];
-    placement = m_Atlas.Add(prepared.pixels, prepared.used, !covers, m_Halved);
+    placement = m_Atlas.Add(prepared.pixels, prepared.used, !covers);
     placement.generation = m_Generation;
     return placement;
 }
@@ -278,10 +249,6 @@ void RenderDevice::AddQuad(const SpriteData::Placement& placement, std::array<Co
     if (!ClipToShown(corners, placement.shown)) return;
     const bool opaque =
         placement.opaque && std::ranges::all_of(corners, [](const Corner& c) { return Byte(c.color.a) == 255; });
-    if (!placement.patches.empty()) {
-        AddSmoothed(placement, corners, opaque);
-        return;
-    }
     const Vec2 cut = placement.clearCorners;
     if (cut == Vec2(0) || !IsUvRect(corners) || glm::abs(corners[2].uv - corners[0].uv) != Vec2(1)) {
         Queue(placement, corners, opaque);
@@ -323,47 +290,14 @@ void RenderDevice::AddPatched(const SpriteData::Placement& placement, const std:
         m_OnlyBackdrop = false;
         Queue(m_Untextured, filled, opaque);
     }
-    if (IsUvRect(corners)) QueuePatches(placement, corners, opaque);
-}
-
-RenderDevice::Quad RenderDevice::LikeWhole(const SpriteData::Placement& placement,
-                                           const std::array<Corner, 4>& corners) const {
-    // Each part is placed as if the whole picture lay round it.
-    const SpriteData::Placement& part = placement.patches.front();
-    const std::array<SDL_Vertex, 4> whole = Vertices(part, corners);
-    return {IsOneToOne(whole, part.page->size), PixelsOf(whole)};
-}
-
-void RenderDevice::QueuePatches(const SpriteData::Placement& placement, const std::array<Corner, 4>& corners,
-                                bool opaque) {
-    if (placement.patches.empty()) return;
-    // Each is filtered as the whole picture would be.
-    const Quad like = LikeWhole(placement, corners);
+    if (placement.patches.empty() || !IsUvRect(corners)) return;
+    const SpriteData::Placement& first = placement.patches.front();
+    const std::array<SDL_Vertex, 4> whole = Vertices(first, corners);
+    const Quad like{IsOneToOne(whole, first.page->size), PixelsOf(whole)};
     for (const SpriteData::Placement& patch : placement.patches) {
         std::array<Corner, 4> part = corners;
         if (ClipToShown(part, patch.shown)) Queue(patch, part, opaque, like);
     }
-}
-
-void RenderDevice::AddSmoothed(const SpriteData::Placement& placement, const std::array<Corner, 4>& corners,
-                               bool opaque) {
-    // Each pixel is drawn once: those of the sharp parts from their own pictures, and the rest from the half-size
-    // copy. A quad that is no rectangle of the sprite cannot be cut up, and shows the copy alone.
-    if (!IsUvRect(corners)) {
-        Queue(placement, corners, opaque);
-        return;
-    }
-    const Bounds spans = UvBounds(corners);
-    std::vector<Bounds> holes;
-    for (const SpriteData::Placement& patch : placement.patches) {
-        const Bounds hole{glm::max(spans.min, patch.shown.min), glm::min(spans.max, patch.shown.max)};
-        if (hole.min.x < hole.max.x && hole.min.y < hole.max.y) holes.push_back(hole);
-    }
-    // Shown a texel to a pixel, the whole picture would be drawn without filtering, and so is the copy, each of its
-    // texels on four pixels.
-    const Quad like = LikeWhole(placement, corners);
-    for (const Bounds& rest : Around(spans, holes)) Queue(placement, UvPart(corners, rest), opaque, like);
-    QueuePatches(placement, corners, opaque);
 }
 
 std::array<SDL_Vertex, 4> RenderDevice::Vertices(const SpriteData::Placement& placement,

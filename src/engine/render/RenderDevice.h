@@ -51,8 +51,7 @@ private:
         Vec2 used{1};
     };
 
-    /// Shows its texels one to a pixel, or stands for a picture that would, so that it may be drawn without filtering,
-    /// and covers about `pixels`.
+    /// Shows its texels one to a pixel, so that it may be drawn without filtering, and covers about `pixels`.
     struct Quad {
         bool oneToOne = false;
         float pixels = 0;
@@ -65,12 +64,6 @@ private:
     std::array<SDL_Vertex, 4> Vertices(const SpriteData::Placement& placement,
                                        const std::array<Corner, 4>& corners) const;
     void AddPatched(const SpriteData::Placement& placement, const std::array<Corner, 4>& corners);
-    /// A picture kept at half size and its sharp parts.
-    void AddSmoothed(const SpriteData::Placement& placement, const std::array<Corner, 4>& corners, bool opaque);
-    /// How the whole picture that one kept in parts stands for would be drawn.
-    Quad LikeWhole(const SpriteData::Placement& placement, const std::array<Corner, 4>& corners) const;
-    /// The parts of such a picture, or of one kept as a colour, within a rectangle of the sprite.
-    void QueuePatches(const SpriteData::Placement& placement, const std::array<Corner, 4>& corners, bool opaque);
     /// Clears the picture before its first draw: to the colour of the backdrop if that alone covers it.
     void BeginDrawing();
     /// Queued with the filtering of `like`, or by default of the quad itself.

@@ -47,8 +47,6 @@ struct SpriteData {
         /// A large opaque picture mostly of one colour has no texture. It is kept as that colour, premultiplied, and
         /// the parts that differ, each placed as if the whole picture lay round it and shown only within its part.
         std::optional<Color> fill;
-        /// Those parts; or, without a colour, the sharp parts of a smooth picture kept at half size, which is drawn
-        /// only around them.
         std::vector<Placement> patches;
     };
 
