@@ -10,7 +10,8 @@ foreach(sheet IN LISTS sheets)
   string(REGEX REPLACE "\\.svg$" "" folder ${baked}/${sheet})
   add_custom_command(OUTPUT ${folder}/sheet.json
     COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/bake/art.py ${CMAKE_SOURCE_DIR}/assets/${sheet} ${folder}
-    DEPENDS assets/${sheet} ${shared_art} tools/bake/art.py
+            --halve $<TARGET_FILE:halve>
+    DEPENDS assets/${sheet} ${shared_art} tools/bake/art.py halve
     COMMENT "Drawing ${sheet}")
   list(APPEND outputs ${folder}/sheet.json)
 endforeach()

@@ -2,6 +2,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/SceneTest.h"
@@ -390,6 +391,24 @@ TEST_F(Drawing, BakedArtKeepsItsMeasuresAndOneHandleForEachName) {
     EXPECT_FALSE(Sprite::Find(""));
 }
 
+/// Art that a window of half the canvas's size shows at half its size or less is baked so too, premultiplied, and
+/// must hold just what halving the whole picture as it is read would.
+TEST_F(Drawing, ArtBakedAtHalfSizeHoldsTheWholeHalved) {
+    for (const char* name : {"loading_dial", "main_1_1_3", "ui_hand"}) {
+        SCOPED_TRACE(name);
+        const SpriteData& art = *Sprite::Get(name).Data();
+        ASSERT_FALSE(art.halfFile.empty());
+        Pixels whole = Pixels::Decode(Assets::ReadFile(art.file).value_or(""));
+        EXPECT_EQ(glm::ivec2(whole.width, whole.height), art.halfOf);
+        whole.Premultiply();
+        const Pixels expected = whole.Halved();
+        const Pixels baked = Pixels::Decode(Assets::ReadFile(art.halfFile).value_or(""));
+        EXPECT_EQ(glm::ivec2(baked.width, baked.height), glm::ivec2(expected.width, expected.height));
+        EXPECT_TRUE(baked.rgba == expected.rgba);
+    }
+    EXPECT_TRUE(Sprite::Get("ui_sky").Data()->halfFile.empty()) << "baked at the size that a small window shows";
+}
+
 /// A shared page grows in steps of 64 rows as pictures come, up to 2048, and keeps showing what it held. A picture
 /// that does not fit while a picture is being drawn gets a texture of its own instead, as the driver would hold the
 /// page at both sizes until the picture is done.
@@ -481,6 +500,43 @@ TEST_F(Drawing, PicturesPlacedMidwayLeaveTheRestTextured) {
     EXPECT_EQ(At(540, 560), 0x00FF00U);
     EXPECT_EQ(At(540, 960), 0xFFFF00U);
     EXPECT_EQ(At(540, 300), 0xFF0000U);
+}
+
+/// A window half the canvas's size, in which art is kept at half its size.
+class SmallWindow : public Drawing {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        playtest->OffscreenWindow(kCanvasSize * 0.5f);
+        KeepLibrariesLoaded();
+    }
+};
+
+/// A small window reads the half-size copy of art baked with one, and the whole picture of art that it shows larger.
+TEST_F(SmallWindow, ReadsTheHalfSizeCopyOfArtThatItHalves) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "q7-half-size-art";
+    std::filesystem::create_directories(folder);
+    const std::string whole = (folder / "whole.png").string();
+    const std::string half = (folder / "half.png").string();
+    ASSERT_TRUE((Pixels{200, 200, Filled(200, 200, 0xFF0000)}.SaveRgb(whole)));
+    ASSERT_TRUE((Pixels{100, 100, Filled(100, 100, 0x00FF00)}.SaveRgb(half)));
+
+    const struct {
+        float size;
+        unsigned shown;
+    } cases[] = {{200, 0x00FF00}, {400, 0xFF0000}};
+    for (const auto& [size, shown] : cases) {
+        SCOPED_TRACE(size);
+        const Ref<SpriteRenderer> over = OverRed(200, Filled(200, 200, 0x0000FF), 200);
+        SpriteData& art = *over->sprite.Data();
+        art.size = Vec2(size);
+        art.file = whole;
+        art.halfFile = half;
+        art.halfOf = {200, 200};
+        Draw();
+        EXPECT_EQ(At(270, 40), shown);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

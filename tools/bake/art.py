@@ -94,7 +94,13 @@ def document(sprite, known):
     return ET.tostring(root)
 
 
-def bake(sheet, output):
+def halves(width, pixels):
+    """A window that shows the canvas at half size or less draws a sprite this wide, baked this many pixels wide, from
+    a copy at half size: the game's rule for halving art as it reads it."""
+    return pixels + 1 >= width
+
+
+def bake(sheet, output, halve=None):
     root = ET.parse(sheet).getroot()
     known = {}
     for path in sorted(SHARED.glob("*.svg")):
@@ -107,6 +113,7 @@ def bake(sheet, output):
     index = output / "sheet.json"
     before = json.loads(index.read_text()) if index.exists() else {}
     entries = {}
+    to_halve = []
     for sprite in sprites:
         name = sprite.get("id")
         if name in entries:
@@ -117,13 +124,25 @@ def bake(sheet, output):
         entry = {"size": [width, height], "origin": [-left, -top], "hash": hashlib.sha1(source).hexdigest()}
         if "data-slice" in sprite.attrib:
             entry["slice"] = ([float(value) for value in sprite.get("data-slice").split()] * 4)[:4]
+        pixels = [max(1, round(width * density)), max(1, round(height * density))]
+        if halve and halves(width, pixels[0]):
+            entry["half"] = pixels
         picture = output / f"{name}.png"
+        half = output / f"{name}.half.png"
         if before.get(name) != entry or not picture.exists():
-            size = ["-w", str(max(1, round(width * density))), "-h", str(max(1, round(height * density)))]
+            size = ["-w", str(pixels[0]), "-h", str(pixels[1])]
             subprocess.run(["rsvg-convert", *size, "-o", picture], input=source, check=True)
+            half.unlink(missing_ok=True)
+        if "half" in entry and not half.exists():
+            to_halve.append(picture)
+        elif "half" not in entry:
+            half.unlink(missing_ok=True)
         entries[name] = entry
     for name in before.keys() - entries.keys():
         (output / f"{name}.png").unlink(missing_ok=True)
+        (output / f"{name}.half.png").unlink(missing_ok=True)
+    if to_halve:
+        subprocess.run([halve, *to_halve], check=True)
     index.write_text(json.dumps(entries))
 
 
@@ -138,8 +157,9 @@ if __name__ == "__main__":
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("sheet", type=Path)
     parser.add_argument("output", type=Path)
+    parser.add_argument("--halve", help="the program that bakes the half-size copies for small windows")
     arguments = parser.parse_args()
     try:
-        bake(arguments.sheet, arguments.output)
+        bake(arguments.sheet, arguments.output, arguments.halve)
     except Exception as error:
         sys.exit(f"{arguments.sheet}: {type(error).__name__}: {error}")

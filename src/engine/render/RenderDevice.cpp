@@ -14,31 +14,6 @@ namespace {
 RenderDevice* current = nullptr;
 unsigned lastGeneration = 0;
 
-void Premultiply(Pixels& pixels) {
-    uint8_t* end = pixels.rgba.data() + pixels.rgba.size();
-    for (uint8_t* pixel = pixels.rgba.data(); pixel != end; pixel += 4) {
-        if (pixel[3] == 255) continue;
-        for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
-    }
-}
-
-Pixels Halve(const Pixels& full) {
-    Pixels half{(full.width + 1) / 2, (full.height + 1) / 2, {}};
-    half.rgba.resize(size_t{4} * half.width * half.height);
-    uint8_t* out = half.rgba.data();
-    for (int y = 0; y < full.height; y += 2) {
-        const uint8_t* upper = &full.rgba[size_t{4} * full.width * y];
-        const uint8_t* lower = y + 1 < full.height ? upper + size_t{4} * full.width : upper;
-        for (int x = 0; x < full.width; x += 2) {
-            const int left = x * 4;
-            const int right = x + 1 < full.width ? left + 4 : left;
-            for (int c = 0; c < 4; ++c)
-                *out++ = (upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c] + 2) / 4;
-        }
-    }
-    return half;
-}
-
 Uint8 Byte(float value) {
     return static_cast<Uint8>(std::lrint(Clamp01(value) * 255));
 }
@@ -200,6 +175,19 @@ void RenderDevice::EmptyAtlas() {
 }
 
 RenderDevice::Prepared RenderDevice::Prepare(const SpriteData& sprite) {
+    const auto usedOfHalf = [](glm::ivec2 whole, const Pixels& half) {
+        return Vec2(whole) * 0.5f / Vec2(half.width, half.height);
+    };
+    // Baked art that this window shows at half its size or less comes baked so, as halving it here would: it is read
+    // and unpacked four times as fast.
+    const auto halves = [&](int width) { return m_Halved && static_cast<float>(width) + 1 >= sprite.size.x; };
+    if (!sprite.halfFile.empty() && halves(sprite.halfOf.x)) {
+        ++m_FilesRead;
+        Pixels half = Pixels::Decode(Assets::ReadFile(sprite.halfFile).value_or(""));
+        if (!half.rgba.empty()) return {std::move(half), usedOfHalf(sprite.halfOf, half)};
+        Log::Error("{} is missing or broken", sprite.halfFile);
+    }
+
     Pixels pixels;
     if (!sprite.whiteAlpha.empty()) {
         pixels = {sprite.pixels.width, sprite.pixels.height, std::vector<uint8_t>(sprite.whiteAlpha.size() * 4, 255)};
@@ -214,12 +202,11 @@ RenderDevice::Prepared RenderDevice::Prepare(const SpriteData& sprite) {
             pixels = {1, 1, {0, 0, 0, 0}};
         }
     }
-    Premultiply(pixels);
+    pixels.Premultiply();
 
-    if (!m_Halved || static_cast<float>(pixels.width) + 1 < sprite.size.x) return {std::move(pixels)};
-    Pixels half = Halve(pixels);
-    const Vec2 used = Vec2(pixels.width, pixels.height) * 0.5f / Vec2(half.width, half.height);
-    return {std::move(half), used};
+    if (!halves(pixels.width)) return {std::move(pixels)};
+    Pixels half = pixels.Halved();
+    return {std::move(half), usedOfHalf({pixels.width, pixels.height}, half)};
 }
 
 void RenderDevice::Preload(SpriteData& sprite) {

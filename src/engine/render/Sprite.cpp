@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <glm/ext/vector_uint2_sized.hpp>
 
 #include "engine/base/EngineLocal.h"
 #include "engine/base/Log.h"
@@ -58,12 +59,15 @@ public:
                              [this](const Entry& entry, std::string_view key) { return NameOf(entry) < key; });
         if (found == m_Entries.end() || NameOf(*found) != name) return nullptr;
         if (!found->data) {
-            found->data = std::make_shared<SpriteData>(SpriteData{
-                .name = std::string(name),
-                .size = found->size,
-                .pivot = found->pivot,
-                .borders = found->borders,
-                .file = fmt::format("{}/art/{}/{}.png", Assets::BakedFolder(), m_Sheets[found->sheet], name)});
+            const std::string stem = fmt::format("{}/art/{}/{}", Assets::BakedFolder(), m_Sheets[found->sheet], name);
+            found->data =
+                std::make_shared<SpriteData>(SpriteData{.name = std::string(name),
+                                                        .size = found->size,
+                                                        .pivot = found->pivot,
+                                                        .borders = found->borders,
+                                                        .file = stem + ".png",
+                                                        .halfFile = found->halfOf.x > 0 ? stem + ".half.png" : "",
+                                                        .halfOf = glm::ivec2(found->halfOf)});
         }
         return found->data;
     }
@@ -77,6 +81,8 @@ private:
         Vec2 size{0};
         Vec2 pivot{0};
         Vec4 borders{0};
+        /// The whole picture's size, if it is baked at half size too.
+        glm::u16vec2 halfOf{0};
         std::shared_ptr<SpriteData> data;
     };
 
@@ -97,6 +103,8 @@ private:
             sprite.pivot = {origin.at(0).get<float>(), sprite.size.y - origin.at(1).get<float>()};
             for (int side = 0; side < 4 && entry.contains("slice"); ++side)
                 sprite.borders[side] = entry["slice"].at(side);
+            if (entry.contains("half"))
+                sprite.halfOf = {entry["half"].at(0).get<uint16_t>(), entry["half"].at(1).get<uint16_t>()};
             m_Names += name;
             m_Entries.push_back(sprite);
         }
@@ -133,6 +141,32 @@ Pixels Pixels::Decode(std::string_view bytes) {
                     static_cast<const uint8_t*>(plain->pixels) + ptrdiff_t{plain->pitch} * y, size_t{4} * plain->w);
     }
     return pixels;
+}
+
+void Pixels::Premultiply() {
+    uint8_t* end = rgba.data() + rgba.size();
+    for (uint8_t* pixel = rgba.data(); pixel != end; pixel += 4) {
+        if (pixel[3] == 255) continue;
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+    }
+}
+
+Pixels Pixels::Halved() const {
+    const Pixels& full = *this;
+    Pixels half{(full.width + 1) / 2, (full.height + 1) / 2, {}};
+    half.rgba.resize(size_t{4} * half.width * half.height);
+    uint8_t* out = half.rgba.data();
+    for (int y = 0; y < full.height; y += 2) {
+        const uint8_t* upper = &full.rgba[size_t{4} * full.width * y];
+        const uint8_t* lower = y + 1 < full.height ? upper + size_t{4} * full.width : upper;
+        for (int x = 0; x < full.width; x += 2) {
+            const int left = x * 4;
+            const int right = x + 1 < full.width ? left + 4 : left;
+            for (int c = 0; c < 4; ++c)
+                *out++ = (upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c] + 2) / 4;
+        }
+    }
+    return half;
 }
 
 bool Pixels::SaveRgb(const std::string& path) const {

@@ -16,6 +16,10 @@ struct Pixels {
     static Pixels Decode(std::string_view bytes);
     /// Writes a 24-bit PNG file, without the alpha. False if that fails.
     bool SaveRgb(const std::string& path) const;
+    /// Each colour multiplied by its alpha, as the atlas keeps them.
+    void Premultiply();
+    /// Each block of 2 x 2 pixels averaged into one; a last odd row or column is averaged with itself.
+    Pixels Halved() const;
 
     int width = 0;
     int height = 0;
@@ -58,6 +62,10 @@ struct SpriteData {
     /// Baked art is read from its file; any other sprite keeps its pixels, or only their alpha if it is white, as
     /// text is, with `pixels` then giving the size alone.
     std::string file;
+    /// Art that a small window shows at half its size or less is baked so too, premultiplied, in this file; then
+    /// `halfOf` is the size in pixels of the whole picture.
+    std::string halfFile;
+    glm::ivec2 halfOf{0};
     Pixels pixels;
     std::vector<uint8_t> whiteAlpha;
 
