@@ -128,17 +128,17 @@ Pixels Pixels::Decode(std::string_view bytes) {
     const unsigned side = std::max(declared.width, declared.height);
     if (side == 0 || side > kMaxSide) return {};
     Surface plain(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
-    // The decoded surface, its conversion and the copy are each as big as the picture, which may be the size of the
-    // screen: no more than two of them are held at once.
-    if (plain && plain->format->format != SDL_PIXELFORMAT_RGBA32) {
+    // The decoded surface, a conversion and the copy are each as big as the picture, which may be the size of the
+    // screen: no more than two of them are held at once, and a picture of whole colours goes straight into the copy.
+    if (plain && SDL_ISPIXELFORMAT_INDEXED(plain->format->format)) {
         const Surface decoded = std::move(plain);
         plain.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!plain) return {};
     Pixels pixels{plain->w, plain->h, std::vector<uint8_t>(size_t{4} * plain->w * plain->h)};
-    for (int y = 0; y < plain->h; ++y) {
-        std::memcpy(&pixels.rgba[size_t{4} * plain->w * y],
-                    static_cast<const uint8_t*>(plain->pixels) + ptrdiff_t{plain->pitch} * y, size_t{4} * plain->w);
+    if (SDL_ConvertPixels(plain->w, plain->h, plain->format->format, plain->pixels, plain->pitch,
+                          SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), 4 * plain->w) != 0) {
+        return {};
     }
     return pixels;
 }
