@@ -1,9 +1,12 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <fstream>
 
+#include "engine/base/EngineLocal.h"
 #include "engine/platform/Addresses.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/CurlHttpClient.h"
 #include "engine/platform/DiskFileStore.h"
 #include "engine/platform/Fakes.h"
@@ -25,6 +28,22 @@ TEST(DateTime, CountsAcrossLeapDaysAndSurvivesItsTextForm) {
                              "01/01/0000 10:00:00", "01/01/2024 24:00:00", "01/01/2024 10:00:00 PM"}) {
         EXPECT_FALSE(DateTime::Parse(text)) << text;
     }
+}
+
+// Looking for a device that rumbles loads the system's device library, so it waits for the first buzz, and a window
+// drawn off screen never looks.
+TEST(Vibration, LooksForADeviceOnlyAtTheFirstBuzzOfAWindowThatAllowsIt) {
+    Application::Vibrate();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_HAPTIC), 0u);
+    detail::ReleaseEngineLocals();
+
+    Application::AllowVibration(true);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_HAPTIC), 0u);
+    Application::Vibrate();
+    EXPECT_NE(SDL_WasInit(SDL_INIT_HAPTIC), 0u);
+    Application::AllowVibration(false);
+    SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+    detail::ReleaseEngineLocals();
 }
 
 TEST(Addresses, OnlyWebAndStoreAddressesOpen) {

@@ -12,10 +12,17 @@ struct Run {
     bool quitting = false;
 };
 
-/// The first device that can rumble. SDL closes it when it shuts down.
+/// Set by a window on a display, which outlives the games played in it.
+bool& VibrationAllowed() {
+    static bool allowed = false;
+    return allowed;
+}
+
+/// The first device that can rumble. SDL closes it when it shuts down. Looking for one loads the system's device
+/// library and lists every input device, so it waits until the game first buzzes.
 struct Buzzer {
     Buzzer() {
-        if (!SDL_WasInit(SDL_INIT_HAPTIC) || SDL_NumHaptics() <= 0) return;
+        if (!VibrationAllowed() || SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0 || SDL_NumHaptics() <= 0) return;
         haptic = SDL_HapticOpen(0);
         if (haptic && SDL_HapticRumbleInit(haptic) != 0) haptic = nullptr;
     }
@@ -39,6 +46,10 @@ const std::string& Identifier() {
 
 const std::string& Version() {
     return Project::Get().version;
+}
+
+void AllowVibration(bool allowed) {
+    VibrationAllowed() = allowed;
 }
 
 void Vibrate() {

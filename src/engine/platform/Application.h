@@ -13,7 +13,9 @@ bool IsQuitting();
 const std::string& Identifier();
 const std::string& Version();
 
-/// A short buzz, on a device that can.
+/// A short buzz, on a device that can. Devices are looked for at the first buzz, and only once a window on a display
+/// has allowed it.
+void AllowVibration(bool allowed);
 void Vibrate();
 void KeepScreenAwake(bool awake);
 

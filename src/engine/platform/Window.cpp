@@ -90,7 +90,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title) {
     // Left to choose, SDL falls back on a driver that shows nothing.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
-    SDL_InitSubSystem(SDL_INIT_HAPTIC);
+    Application::AllowVibration(true);
 
     constexpr float kShareOfDisplay = 0.9f;
     SDL_Rect display{0, 0, 1920, 1080};
