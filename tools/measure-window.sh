@@ -22,7 +22,19 @@ fi
 
 SDL_AUDIODRIVER=dummy "$build/quellan" --verbose --data-dir "$data" 2>"$data/log" &
 game=$!
-window=$(xdotool search --sync --onlyvisible --name '^Quellan 7$')
+# The window is waited for only while the game runs: one that fails to start ends the measurement with its log.
+xdotool search --sync --onlyvisible --name '^Quellan 7$' >"$data/window" &
+finder=$!
+while kill -0 $finder 2>/dev/null; do
+    if ! kill -0 $game 2>/dev/null; then
+        kill $finder
+        echo "The game ended before its window opened:" >&2
+        cat "$data/log" >&2
+        exit 1
+    fi
+    sleep 0.05
+done
+window=$(head -n 1 "$data/window")
 # Canvas pixels from the top left, in the 540 x 960 window.
 tap() { xdotool mousemove --window "$window" $(($1 / 2)) $(($2 / 2)) mousedown 1 sleep 0.1 mouseup 1 sleep "$3"; }
 sleep 3
