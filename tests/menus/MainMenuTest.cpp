@@ -29,7 +29,8 @@ TEST_F(MainMenu, TheTutorialsLeadToTheSkillsAndThroughOneUpgrade) {
     PassLevels(2);
     Play("until scene StartMenu\nwait 1\ntap 540 900\nuntil screen Tutorial");
     Tap({"Anywhere", "Anywhere"});
-    EXPECT_FALSE(IsShown("QuestDimmer")) << "the first main quest is complete, but waits for the tutorial";
+    EXPECT_TRUE(IsShown("QuestDimmer")) << "the first main quest is complete, and the drawer opens beside the tutorial";
+    CloseQuestDrawer();
     EXPECT_TRUE(IsShown("SkillsTab/Pointer"));
     Tap({"PlayButton", "CardsTab"});
     EXPECT_THAT(Popups(), IsEmpty());
