@@ -58,6 +58,36 @@ TEST_F(MainMenu, TheTutorialsLeadToTheSkillsAndThroughOneUpgrade) {
     EXPECT_THAT(Popups(), ElementsAre(UIID::DAILY_GIFT));
 }
 
+TEST_F(MainMenu, ATutorialThatLocksTheTabsLeavesTheOtherWaysToTheShopOpen) {
+    Boot();
+    Platform::Settings().SetInt(MenuKey::kLaunched, 1);
+    PassLevels(2);
+    Play("until scene StartMenu\nwait 1\ntap 540 900\nuntil screen Tutorial");
+    Tap({"Anywhere", "Anywhere", "GoldCounter"});
+    EXPECT_THAT(Popups(), ElementsAre(UIID::InApp));
+    Back();
+    Tap({"ShopTab"});
+    EXPECT_THAT(Popups(), IsEmpty());
+    // The drawer opened by itself beside the tutorial, and still the pointed tab takes the tap.
+    EXPECT_TRUE(IsShown("QuestDimmer"));
+    Tap({"SkillsTab"});
+    EXPECT_THAT(Popups(), ElementsAre(UIID::UPGRADE_SKILL, UIID::Tutorial));
+
+    // The hangar's own tutorial locks the whole bar and the back key until the pointed upgrade is bought.
+    PassLevels(3);
+    ReloadMenu();
+    Tap({"Anywhere", "Anywhere", "UpgradeTab"});
+    Play("until screen Tutorial\nwait 1");
+    Tap({"Anywhere", "Anywhere", "GemCounter"});
+    EXPECT_THAT(Popups(), ElementsAre(UIID::InApp));
+    Tap({"PopupInAppManager/Back"});
+    EXPECT_THAT(Popups(), ElementsAre(UIID::UPGRADE));
+    EXPECT_TRUE(IsShown("Ship1/Pointer"));
+    Tap({"Ship1/UpgradeGold", "CardsTab"});
+    EXPECT_EQ(Profile().GetPartLevelByID(1, PartType::MAIN), 2);
+    EXPECT_THAT(Popups(), ElementsAre(UIID::CARD));
+}
+
 TEST_F(MainMenu, TheSelectionMovesToANewLevelOnceAndIsNeverLost) {
     EnterMenu();
     struct Visit {
