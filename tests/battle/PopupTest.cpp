@@ -11,6 +11,7 @@
 #include "battle/results/PopupResult.h"
 #include "battle/showcase/UIShip.h"
 #include "core/framework/EventManager.h"
+#include "data/GameText.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
 
@@ -31,6 +32,15 @@ protected:
 
     static std::string TextOf(UIID screen, std::string_view path) {
         return Screen<UICanvas>(screen)->Self().Find(path)->GetComponent<Text>()->GetText();
+    }
+
+    /// What the player can read on it.
+    static std::vector<std::string> ShownTexts(UIID screen) {
+        std::vector<std::string> texts;
+        for (const Ref<Text>& label : Screen<UICanvas>(screen)->Self().GetComponentsInChildren<Text>()) {
+            texts.push_back(label->GetText());
+        }
+        return texts;
     }
 };
 
@@ -152,6 +162,28 @@ TEST_F(Popups, AStartChargesItsLivesOnce) {
     EventManager::TriggerEvent("PlayLevel");
     Play("until scene Level_Scene");
     EXPECT_EQ(Profile().GetCurrentLife(), 1);
+}
+
+// The duel and the boss event have no missions of their own; their rules are told on their pages of the main menu.
+TEST_F(Popups, OnlyTheCampaignsLoadoutAndPauseListMissionsAndNeitherTellsAModesRules) {
+    OpenMenu();
+    const std::string firstMission = GameText(520);
+    const auto rules = testing::AnyOf(GameText(650), GameText(651));
+    for (const PlayMode mode : {PlayMode::PM_CAMPAIGN, PlayMode::PM_PVP}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        OpenLoadout(mode);
+        const auto texts = ShownTexts(UIID::MAP_DETAILS);
+        EXPECT_EQ(std::ranges::count(texts, firstMission), mode == PlayMode::PM_CAMPAIGN);
+        EXPECT_THAT(texts, testing::Not(testing::Contains(rules)));
+    }
+    for (const char* game : {"level 1", "mode BOSS_EVENT"}) {
+        SCOPED_TRACE(game);
+        Play(game + std::string("\nwait 0.5\ntap Pause\nwait 0.5"));
+        const auto texts = ShownTexts(UIID::PAUSE);
+        EXPECT_EQ(std::ranges::count(texts, firstMission), std::string_view(game) == "level 1");
+        EXPECT_THAT(texts, testing::Not(testing::Contains(rules)));
+        Play("menu");
+    }
 }
 
 TEST_F(Popups, StarsOpenTheNextDifficulty) {

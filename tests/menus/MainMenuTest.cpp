@@ -29,7 +29,8 @@ TEST_F(MainMenu, TheTutorialsLeadToTheSkillsAndThroughOneUpgrade) {
     PassLevels(2);
     Play("until scene StartMenu\nwait 1\ntap 540 900\nuntil screen Tutorial");
     Tap({"Anywhere", "Anywhere"});
-    EXPECT_FALSE(IsShown("QuestDimmer")) << "the first main quest is complete, but waits for the tutorial";
+    EXPECT_TRUE(IsShown("QuestDimmer")) << "the first main quest is complete, and the drawer opens beside the tutorial";
+    CloseQuestDrawer();
     EXPECT_TRUE(IsShown("SkillsTab/Pointer"));
     Tap({"PlayButton", "CardsTab"});
     EXPECT_THAT(Popups(), IsEmpty());
@@ -55,6 +56,36 @@ TEST_F(MainMenu, TheTutorialsLeadToTheSkillsAndThroughOneUpgrade) {
     Profile().m_DailyGiftTime = Platform::Now().AddDays(-2);
     ReloadMenu();
     EXPECT_THAT(Popups(), ElementsAre(UIID::DAILY_GIFT));
+}
+
+TEST_F(MainMenu, ATutorialThatLocksTheTabsLeavesTheOtherWaysToTheShopOpen) {
+    Boot();
+    Platform::Settings().SetInt(MenuKey::kLaunched, 1);
+    PassLevels(2);
+    Play("until scene StartMenu\nwait 1\ntap 540 900\nuntil screen Tutorial");
+    Tap({"Anywhere", "Anywhere", "GoldCounter"});
+    EXPECT_THAT(Popups(), ElementsAre(UIID::InApp));
+    Back();
+    Tap({"ShopTab"});
+    EXPECT_THAT(Popups(), IsEmpty());
+    // The drawer opened by itself beside the tutorial, and still the pointed tab takes the tap.
+    EXPECT_TRUE(IsShown("QuestDimmer"));
+    Tap({"SkillsTab"});
+    EXPECT_THAT(Popups(), ElementsAre(UIID::UPGRADE_SKILL, UIID::Tutorial));
+
+    // The hangar's own tutorial locks the whole bar and the back key until the pointed upgrade is bought.
+    PassLevels(3);
+    ReloadMenu();
+    Tap({"Anywhere", "Anywhere", "UpgradeTab"});
+    Play("until screen Tutorial\nwait 1");
+    Tap({"Anywhere", "Anywhere", "GemCounter"});
+    EXPECT_THAT(Popups(), ElementsAre(UIID::InApp));
+    Tap({"PopupInAppManager/Back"});
+    EXPECT_THAT(Popups(), ElementsAre(UIID::UPGRADE));
+    EXPECT_TRUE(IsShown("Ship1/Pointer"));
+    Tap({"Ship1/UpgradeGold", "CardsTab"});
+    EXPECT_EQ(Profile().GetPartLevelByID(1, PartType::MAIN), 2);
+    EXPECT_THAT(Popups(), ElementsAre(UIID::CARD));
 }
 
 TEST_F(MainMenu, TheSelectionMovesToANewLevelOnceAndIsNeverLost) {

@@ -74,7 +74,6 @@ void PopupMapDetails::Describe(Fields& fields) {
     fields("m_PanelCampaignMission", m_PanelCampaignMission);
     fields("m_PanelEndlessMission", m_PanelEndlessMission);
     fields("m_PanelBossModeMission", m_PanelBossModeMission);
-    fields("m_DuelRules", m_DuelRules);
     fields("m_Missions", m_Missions);
     fields("m_LabelMissions", m_Rows.labels);
     fields("m_MissionCompletedImage", m_Rows.stars);
@@ -175,7 +174,6 @@ void PopupMapDetails::ShowModePanels() {
     }
     m_PanelBossModeMission->SetActive(mode == PlayMode::PM_BOSS_EVENT);
     m_PanelCampaignMission->SetActive(mode == PlayMode::PM_CAMPAIGN || mode == PlayMode::PM_PVP);
-    m_DuelRules->SetActive(mode == PlayMode::PM_PVP);
     m_PanelEndlessMission->SetActive(mode == PlayMode::PM_ENDLESS);
     _PanelButtonSelectMode->SetActive(mode == PlayMode::PM_CAMPAIGN);
 }

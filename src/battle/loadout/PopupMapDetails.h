@@ -105,7 +105,7 @@ private:
     Ref<SceneObject> _PanelButtonSelectMode;
     /// By GameMode.
     std::array<Ref<Button>, 3> m_ModeButtons, m_ModeLocks;
-    Ref<SceneObject> m_PanelCampaignMission, m_PanelEndlessMission, m_PanelBossModeMission, m_DuelRules;
+    Ref<SceneObject> m_PanelCampaignMission, m_PanelEndlessMission, m_PanelBossModeMission;
     std::vector<Ref<SceneObject>> m_Missions;
     MissionRows m_Rows;
     Ref<Text> m_LabelTitle, m_LabelScores, m_LabelPreBoosterInfo, m_LabelRemainingPremium;

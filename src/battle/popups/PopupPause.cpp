@@ -114,7 +114,6 @@ void PopupPause::Describe(Fields& fields) {
     fields("m_ImageCompletedMissions", m_Rows.stars);
     fields("_StateMissionReward", m_Rows.rewards);
     fields("m_Missions", m_Missions);
-    fields("m_EventRules", m_EventRules);
 }
 
 void PopupPause::Setup() {
@@ -128,8 +127,8 @@ void PopupPause::Setup() {
         }
     }
     const bool isCampaign = Profile().GetCurrentPlayMode() == PlayMode::PM_CAMPAIGN;
+    // The boss event has no missions of its own: the rows, filled for the last level played, stay hidden.
     ShowFirst(m_Missions, isCampaign ? MissionRows::kCount : 0);
-    m_EventRules->SetActive(!isCampaign);
 }
 
 std::string PopupPause::Title() const {

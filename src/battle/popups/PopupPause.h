@@ -53,8 +53,6 @@ private:
 
     MissionRows m_Rows;
     std::vector<Ref<SceneObject>> m_Missions;
-    /// Stands in the missions' place in the boss event.
-    Ref<SceneObject> m_EventRules;
 };
 
 /// The pause of the endless, trial and designer modes.

@@ -175,8 +175,6 @@ void UIMainControlButton::OpenIAP(Goods goods) {
 }
 
 void UIMainControlButton::SwitchPopupToIAP(Ref<UICanvas> outgoing, Goods goods, bool closePrevious) {
-    // A tutorial has locked the bar, and can only be finished on its own screen.
-    if (!_btInApp->interactable) return;
     const Ref<PopupInAppManager> shop = Gui().GetIAPPopup();
     MakeCurrent(kShop, shop, shop->_CloseCallback);
     shop->Setup();

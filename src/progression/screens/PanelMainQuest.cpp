@@ -1,7 +1,6 @@
 #include "progression/screens/PanelMainQuest.h"
 
 #include "engine/animation/Animator.h"
-#include "menus/main/PanelMainMenu.h"
 #include "progression/ScreenTools.h"
 #include "progression/quests/BaseQuest.h"
 #include "progression/screens/UIMainQuest.h"
@@ -47,13 +46,8 @@ void PanelMainQuest::Setup(bool autoOpen) {
     IsLockedPanel = false;
     const QuestList& quests = Profile().GetMainQuests();
     for (size_t i = 0; i < std::min(quests.size(), m_UIMainQuests.size()); ++i) m_UIMainQuests[i]->Setup(quests[i]);
-    if (autoOpen && IsAnyCompleted()) CallAfter(kAutoOpenDelay, {this, &PanelMainQuest::AutoOpen});
-}
-
-void PanelMainQuest::AutoOpen() {
-    // A tutorial wants the player's eyes on the navigation bar. The dot still tells of the reward.
-    const auto menu = GUIManager::Instance()->GetUICanvasByID<PanelMainMenu>(UIID::MAIN_MENU);
-    if (!menu || !menu->IsShowTutorial()) OnOpenMainQuest();
+    // Also beside a tutorial: the instructor and the navigation bar are drawn over the drawer and its dimmer.
+    if (autoOpen && IsAnyCompleted()) CallAfter(kAutoOpenDelay, {this, &PanelMainQuest::OnOpenMainQuest});
 }
 
 void PanelMainQuest::OnClickOpenMainQuest() {

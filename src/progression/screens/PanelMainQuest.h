@@ -27,7 +27,6 @@ public:
     bool IsLockedPanel = false;
 
 private:
-    void AutoOpen();
     void SetOpen(bool open);
 
     std::vector<Ref<UIMainQuest>> m_UIMainQuests;
