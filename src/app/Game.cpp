@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "battle/Components.h"
 #include "bosses/Components.h"
@@ -14,11 +15,27 @@
 
 namespace q7 {
 
+GameFolders FindGameFolders(const std::filesystem::path& programFolder) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    // Only the build folder has the bake beside the program, so an install into the source tree is not mistaken for it.
+    if (fs::is_directory(programFolder / "baked", ignored)) {
+        const fs::path assets = (programFolder / Q7_PROJECT_FROM_BUILD / "assets").lexically_normal();
+        if (fs::is_directory(assets, ignored)) return {assets, programFolder / "baked"};
+    }
+    const fs::path installed = (programFolder / Q7_DATA_FROM_PROGRAM).lexically_normal();
+    if (!fs::is_directory(installed / "assets", ignored) || !fs::is_directory(installed / "baked", ignored)) {
+        throw std::runtime_error(
+            fmt::format("the game's data is neither beside {} nor in {}", programFolder.string(), installed.string()));
+    }
+    return {installed / "assets", installed / "baked"};
+}
+
 std::unique_ptr<Engine> MakeGameEngine(PlatformServices services, uint64_t seed) {
-    const std::filesystem::path build = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const GameFolders folders = FindGameFolders(std::filesystem::read_symlink("/proc/self/exe").parent_path());
     auto engine = std::make_unique<Engine>(EngineOptions{
-        .assetFolder = (build / Q7_PROJECT_FROM_BUILD / "assets").lexically_normal(),
-        .bakedFolder = build / "baked",
+        .assetFolder = folders.assets,
+        .bakedFolder = folders.baked,
         .services = std::move(services),
         .seed = seed,
     });

@@ -1,6 +1,7 @@
 /// Puts the game on the engine.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/Engine.h"
@@ -8,6 +9,16 @@
 namespace q7 {
 
 inline constexpr const char* kFirstScene = "Boot";
+
+/// Where the game's templates and tables lie, and its baked art and sound.
+struct GameFolders {
+    std::filesystem::path assets;
+    std::filesystem::path baked;
+};
+
+/// The data of a program that stands in `programFolder`: beside it when that is the build folder, else where the
+/// install put it relative to the program, so that an installed tree can be moved. Throws when neither is there.
+GameFolders FindGameFolders(const std::filesystem::path& programFolder);
 
 /// An engine that knows the game's components and has found its assets. No scene is open yet.
 std::unique_ptr<Engine> MakeGameEngine(PlatformServices services, uint64_t seed);
