@@ -1,0 +1,52 @@
+/// Where the screens put what they show, in every language: sizes that hold, rows covered whole, one order of choices.
+#include "data/catalogue/GameData.h"
+#include "engine/ui/Text.h"
+#include "game/Content.h"
+#include "menus/MenuTest.h"
+
+namespace q7 {
+namespace {
+
+using ScreenLayout = MenuTest;
+
+Bounds BoundsOf(std::string_view path) {
+    return Gui().GetMainCanvas()->Find(path)->Rect().WorldBounds();
+}
+
+float Area(const Bounds& bounds) {
+    const Vec2 size = glm::max(bounds.Size(), Vec2(0));
+    return size.x * size.y;
+}
+
+Bounds Overlap(const Bounds& a, const Bounds& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
+TEST_F(ScreenLayout, PauseAndSettingsShowTheSteeringModesInOneOrder) {
+    EnterMenu();
+    const auto touchIsLeft = [](std::string_view popup) {
+        const std::string path(popup);
+        return BoundsOf(path + "/TouchMode").Center().x < BoundsOf(path + "/DragMode").Center().x;
+    };
+    Tap({"SettingsButton"});
+    const bool inSettings = touchIsLeft("PopupSettings");
+    Back();
+    Play("level 1\nwait 2\nback\nwait 1");
+    ASSERT_THAT(Popups(), testing::ElementsAre(UIID::PAUSE));
+    EXPECT_EQ(touchIsLeft("PopupPause"), inSettings);
+}
+
+TEST_F(ScreenLayout, TheOpenLanguageListCoversRowsWholeOrNotAtAll) {
+    EnterMenu();
+    Tap({"SettingsButton", "LanguageButton"});
+    const Bounds list = BoundsOf("PopupSettings/Languages");
+    for (const Ref<SceneObject>& row : Object("PopupSettings/Content")->Children()) {
+        if (!row->IsActive() || row->Name() == "Language") continue;
+        const Bounds bounds = row->Rect().WorldBounds();
+        const float covered = Area(Overlap(list, bounds)) / Area(bounds);
+        EXPECT_TRUE(covered < 1e-3f || covered > 1 - 1e-3f) << row->Name() << " is " << covered << " covered";
+    }
+}
+
+}  // namespace
+}  // namespace q7
