@@ -22,6 +22,23 @@ Bounds Overlap(const Bounds& a, const Bounds& b) {
     return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
 }
 
+TEST_F(ScreenLayout, UnlockPricesKeepTheirSizeInEveryLanguage) {
+    EnterMenu();
+    Tap({"UpgradeTab"});
+    const auto sizes = [] {
+        std::vector<float> sizes;
+        for (const char* price : {"Ship3/UnlockGold/Value", "Ship3/UnlockGems/Value", "Ship5/UnlockGold/Value"})
+            sizes.push_back(Object(price)->GetComponent<Text>()->FittedSize());
+        return sizes;
+    };
+    const std::vector<float> english = sizes();
+    for (size_t language = 1; language < kLanguages.size(); ++language) {
+        Catalogue().LoadGameText(static_cast<LANGUAGE_ID>(language));
+        Wait(0.2f);
+        EXPECT_EQ(sizes(), english) << kLanguages[language];
+    }
+}
+
 TEST_F(ScreenLayout, PauseAndSettingsShowTheSteeringModesInOneOrder) {
     EnterMenu();
     const auto touchIsLeft = [](std::string_view popup) {
