@@ -65,5 +65,21 @@ TEST_F(ScreenLayout, TheOpenLanguageListCoversRowsWholeOrNotAtAll) {
     }
 }
 
+TEST_F(ScreenLayout, TheLoadoutTitleKeepsClearOfTheCloseButton) {
+    // In canvas pixels, from the end of the words to the button's edge.
+    constexpr float kClearance = 40;
+    EnterMenu(20);
+    Tap({"BossEventTab", "PlayButton"});
+    for (size_t language = 0; language < kLanguages.size(); ++language) {
+        Catalogue().LoadGameText(static_cast<LANGUAGE_ID>(language));
+        Play("open MAP_DETAILS");
+        const Ref<SceneObject> title = Object("PopupMapDetails/Title");
+        const Bounds room = title->Rect().WorldBounds();
+        const float perPixel = room.Size().x / title->Rect().Size().x;
+        const float wordsEnd = room.Center().x + title->GetComponent<Text>()->MeasuredSize().x * perPixel / 2;
+        EXPECT_GE((BoundsOf("PopupMapDetails/Close").min.x - wordsEnd) / perPixel, kClearance) << kLanguages[language];
+    }
+}
+
 }  // namespace
 }  // namespace q7
