@@ -22,7 +22,9 @@ Bounds Overlap(const Bounds& a, const Bounds& b) {
     return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
 }
 
-TEST_F(ScreenLayout, UnlockPricesKeepTheirSizeInEveryLanguage) {
+TEST_F(ScreenLayout, UnlockPricesKeepTheirSizeInEveryLanguageAndTheTrialReads) {
+    // In canvas pixels.
+    constexpr float kSmallestText = 30;
     EnterMenu();
     Tap({"UpgradeTab"});
     const auto sizes = [] {
@@ -36,6 +38,7 @@ TEST_F(ScreenLayout, UnlockPricesKeepTheirSizeInEveryLanguage) {
         Catalogue().LoadGameText(static_cast<LANGUAGE_ID>(language));
         Wait(0.2f);
         EXPECT_EQ(sizes(), english) << kLanguages[language];
+        EXPECT_GE(Object("Ship3/Try/Label")->GetComponent<Text>()->FittedSize(), kSmallestText) << kLanguages[language];
     }
 }
 
