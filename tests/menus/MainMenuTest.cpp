@@ -88,6 +88,23 @@ TEST_F(MainMenu, ATutorialThatLocksTheTabsLeavesTheOtherWaysToTheShopOpen) {
     EXPECT_THAT(Popups(), ElementsAre(UIID::CARD));
 }
 
+TEST_F(MainMenu, BehindTheTutorialTheRouteHidesWithItsNodes) {
+    EnterMenu(3);
+    const auto shown = [] {
+        std::vector<std::string> parts;
+        for (const char* part : {"Level2", "Lines/First1", "Lines/Second1", "SelectedPoint", "PlayerMarker"}) {
+            if (IsShown(part)) parts.emplace_back(part);
+        }
+        return parts;
+    };
+    const std::vector<std::string> all = shown();
+    EXPECT_EQ(all.size(), 5u);
+    Play("open Tutorial");
+    EXPECT_THAT(shown(), IsEmpty()) << "over the map";
+    Tap({"Anywhere", "Anywhere"});
+    EXPECT_EQ(shown(), all);
+}
+
 TEST_F(MainMenu, TheSelectionMovesToANewLevelOnceAndIsNeverLost) {
     EnterMenu();
     struct Visit {

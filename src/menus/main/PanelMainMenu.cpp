@@ -185,6 +185,10 @@ void PanelMainMenu::SetAvatarPosition(Vec2 position) {
     _Avatar->Rect().SetAnchoredPosition(position);
 }
 
+void PanelMainMenu::ShowAvatar(bool shown) {
+    _Avatar->SetActive(shown);
+}
+
 void PanelMainMenu::SetGameModeMax(int difficulties) {
     _UISelectPlayModeController->SetGameModeMax(difficulties);
 }

@@ -42,6 +42,7 @@ public:
     void CancleSelectedEffect();
     void SetLevelCurrent(Ref<UILevelInfo> node) { _UILevelInfoCurrent = node; }
     void SetAvatarPosition(Vec2 position);
+    void ShowAvatar(bool shown);
     void SetGameModeMax(int difficulties);
     void ChangeViewGameModeByLevel();
 

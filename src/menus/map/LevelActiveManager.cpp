@@ -33,6 +33,7 @@ void LevelActiveManager::Describe(Fields& fields) {
     fields("_SpriteLevelBossActive", _SpriteLevelBossActive);
     fields("ListLevel", ListLevel);
     fields("_PointBosses", _PointBosses);
+    fields("_PathLines", _PathLines);
 }
 
 void LevelActiveManager::OnCreate() {
@@ -81,7 +82,13 @@ void LevelActiveManager::ActiveSelectedLevel(int level) {
 }
 
 void LevelActiveManager::ShowLevelButton(bool shown) {
-    if (std::exchange(IsShowAllLevelButton, shown) == shown || shown) return;
+    if (std::exchange(IsShowAllLevelButton, shown) == shown) return;
+    // Without its nodes the rest of the route would lead nowhere, so it goes and comes back with them. The nodes come
+    // back through the culling of the next frame.
+    for (const Ref<SceneObject>& line : _PathLines) line->SetActive(shown);
+    _SelectedPoint->SetActive(shown);
+    _PanelMainMenu->ShowAvatar(shown);
+    if (shown) return;
     for (const Ref<UILevelInfo>& node : ListLevel) node->SetActive(false);
 }
 

@@ -39,6 +39,8 @@ private:
     std::array<Sprite, 3> _SpriteLevelNormalActive, _SpriteLevelBossActive;
     std::vector<Ref<UILevelInfo>> ListLevel;
     std::vector<Ref<SceneObject>> _PointBosses;
+    /// The connectors between the nodes.
+    std::vector<Ref<SceneObject>> _PathLines;
     bool IsShowAllLevelButton = true;
 };
 
