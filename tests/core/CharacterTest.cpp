@@ -297,11 +297,12 @@ TEST_F(Characters, AFlashFadesFromItsFirstStepAtOnceAndAHiddenOneWaitsForItsRese
     image->m_SpriteRenderer = object->AddComponent<SpriteRenderer>();
     image->Init();
     image->Flash();
+    // The flash runs from 0.5, which is drawn wholly white, down to nothing.
     const float step = Time::Delta() / 0.15f;
-    EXPECT_NEAR(object->Flash(), 0.5f - step, 1e-5f);
+    EXPECT_NEAR(object->Flash(), (0.5f - step) / 0.5f, 1e-5f);
     image->Flash();
     Step(1);
-    EXPECT_NEAR(object->Flash(), 0.5f - 2 * step, 1e-5f) << "a second hit does not restart the fade";
+    EXPECT_NEAR(object->Flash(), (0.5f - 2 * step) / 0.5f, 1e-5f) << "a second hit does not restart the fade";
 
     const auto hidden = Marker(kZero);
     hidden->SetParent(object);
@@ -310,9 +311,51 @@ TEST_F(Characters, AFlashFadesFromItsFirstStepAtOnceAndAHiddenOneWaitsForItsRese
     image->Init();
     image->Flash();
     Wait(0.5f);
-    EXPECT_EQ(hidden->Flash(), 0.5f);
+    EXPECT_EQ(hidden->Flash(), 1);
     image->Reset();
     EXPECT_EQ(hidden->Flash(), 0);
+}
+
+TEST_F(Characters, AHitDrawsEveryKindOfPictureOfAPartAsWhiteAsItsFlash) {
+    struct Case {
+        const char* name;
+        /// How white the part is drawn.
+        float (*white)(PartSprite& image);
+    };
+    const Case cases[] = {
+        {"the picture itself", [](PartSprite& image) { return image.GetImageObj()->Flash(); }},
+        {"a silhouette over it",
+         [](PartSprite& image) {
+             return image.m_FlashSpriteRenderer->Self().IsActive() ? image.m_FlashSpriteRenderer->color.a : 0.0f;
+         }},
+        {"a casing beside it", [](PartSprite& image) { return image.m_CaseSpriteRenders[0]->Self().Flash(); }},
+    };
+    const float firstStep = 1 - Time::Delta() / 0.15f / 0.5f;
+    for (size_t kind = 0; kind < std::size(cases); ++kind) {
+        SCOPED_TRACE(cases[kind].name);
+        const auto object = Marker(kZero);
+        const auto image = object->AddComponent<PartSprite>();
+        image->m_SpriteRenderer = object->AddComponent<SpriteRenderer>();
+        if (kind == 1) {
+            const auto silhouette = Marker(kZero);
+            silhouette->SetParent(object);
+            image->m_FlashSpriteRenderer = silhouette->AddComponent<SpriteRenderer>();
+        }
+        if (kind == 2) {
+            const auto casing = Marker(kZero);
+            casing->SetParent(object);
+            image->m_CaseSpriteRenders = {casing->AddComponent<SpriteRenderer>()};
+        }
+        image->Init();
+        image->Flash();
+        EXPECT_NEAR(cases[kind].white(*image), firstStep, 1e-5f) << "about four fifths white in the frame of the hit";
+        Wait(0.1f);
+        EXPECT_EQ(cases[kind].white(*image), 0);
+        image->SetFlashAmount(0.5f);
+        EXPECT_EQ(cases[kind].white(*image), 1);
+        image->SetFlashAmount(0.25f);
+        EXPECT_EQ(cases[kind].white(*image), 0.5f);
+    }
 }
 
 TEST_F(Characters, AShipRigIsReplacedOnlyByAnotherOne) {

@@ -62,6 +62,29 @@ TEST_F(DevTools, TheStreamerFillsTheMaterialsThatHaveAPath) {
     EXPECT_EQ(Material::Find("BG3")->texture.Size(), Vec2(2, 1));
 }
 
+TEST_F(DevTools, AStreamedTextureIsNamedAfterTheLastSegmentOfItsPath) {
+    using Loader = Sprite (*)(std::string_view);
+    const struct {
+        std::string file, path;
+        Loader load;
+        std::string name;
+    } cases[] = {
+        {"Textures/sky.bytes", "sky", TextureStreamManager::LoadTextureFromBytesFile, "sky"},
+        {"Textures/Skeletons/ships/hull.bytes", "Skeletons/ships/hull", TextureStreamManager::LoadTextureFromBytesFile,
+         "hull"},
+        {"Mine/worlds/dust.bytes", "worlds/dust", TextureStreamManager::LoadBackgroundTextureFromBytesFile, "dust"},
+    };
+    for (const auto& [file, path, load, name] : cases) {
+        OverrideAsset(file, png);
+        EXPECT_EQ(load(path).Name(), name) << path;
+    }
+
+    OverrideAsset("templates/Streamer.json", R"({"components": {"TextureStreamManager": {
+        "m_PermanentMaterials": ["BG1"], "m_PermanentTexturePath": ["Skeletons/ships/hull"]}}})");
+    Template::Get("Streamer").Instantiate<TextureStreamManager>()->LoadPermanentMaterial();
+    EXPECT_EQ(Material::Find("BG1")->texture.Name(), "hull");
+}
+
 TEST_F(DevTools, TheProbesRunInAScene) {
     fakes.http->replies["http://pictures.test/me"].body = png;
     OverrideAsset("templates/Probes.json", R"({

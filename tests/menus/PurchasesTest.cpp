@@ -1,4 +1,5 @@
 #include "data/catalogue/GameData.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/Strings.h"
 #include "menus/MenuTest.h"
 
@@ -174,6 +175,30 @@ TEST_F(Purchases, ACardIsGrantedOnceHoweverItsAnimationEnds) {
     Restart();
     EXPECT_EQ(Profile().GetCardByID(1).size(), 3u);
     EXPECT_EQ(Profile().m_Diamond, gems);
+}
+
+TEST_F(Purchases, AGrantedCardLooksOwnedAtOnceAndTakesItsOwnedPlaceAtTheNextOpening) {
+    constexpr float kForSale = -100, kOwned = -170;
+    EnterMenu();
+    SetPurse(0, kPlenty);
+    Tap({"CardsTab"});
+    ScrollTo("Card1");
+    const auto place = [this] { return Object("Card1/CardLevel1")->Rect().AnchoredPosition().y; };
+    const auto look = [this] { return Object("Card1/CardLevel1")->GetComponent<Animator>()->LayerWeight(1); };
+    EXPECT_EQ(std::pair(place(), look()), std::pair(kForSale, 0.0f));
+    Tap({"Card1/CardLevel1/Face", "Card1/CardLevel1/PayGems"});
+    Wait(2);
+    ASSERT_TRUE(Profile().IsUnlockCard(1, 1));
+    EXPECT_EQ(std::pair(place(), look()), std::pair(kForSale, 1.0f));
+
+    Back();
+    Back();
+    Tap({"CardsTab"});
+    EXPECT_EQ(std::pair(place(), look()), std::pair(kOwned, 1.0f));
+    Restart();
+    Play("menu");
+    Tap({"CardsTab"});
+    EXPECT_EQ(std::pair(place(), look()), std::pair(kOwned, 1.0f)) << "the first opening of a run";
 }
 
 TEST_F(Purchases, AVideoPaysItsGemsOnlyWhenWatchedToTheEnd) {

@@ -1,6 +1,7 @@
 #include "core/assets/TextureStreamManager.h"
 
 #include "core/framework/Yielders.h"
+#include "engine/render/SpriteData.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Fields.h"
 
@@ -11,9 +12,14 @@ Ref<TextureStreamManager> instance;
 
 constexpr Color kEmptySky = Color::Hex(0x060818);
 
+/// Named after the last segment of its path.
 Sprite LoadBytes(std::string_view folder, std::string_view path) {
     const std::optional<std::string> bytes = Assets::ReadText(fmt::format("{}{}.bytes", folder, path));
-    return bytes ? Sprite::Decode(*bytes) : Sprite();
+    Sprite texture = bytes ? Sprite::Decode(*bytes) : Sprite();
+    if (const size_t slash = path.rfind('/'); texture) {
+        texture.Data()->name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    }
+    return texture;
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ public:
     /// Asks until the world's background is there. A world without one needs no wait.
     Routine WaitForBackground(int map);
 
-    /// A PNG file named "PATH.bytes", under "Textures/" or "Mine/". Empty if it is missing or broken.
+    /// A PNG file named "PATH.bytes", under "Textures/" or "Mine/", named after the last segment of PATH. Empty if it
+    /// is missing or broken.
     static Sprite LoadTextureFromBytesFile(std::string_view path);
     static Sprite LoadBackgroundTextureFromBytesFile(std::string_view path);
 

@@ -10,10 +10,16 @@
 namespace q7 {
 namespace {
 
+/// A flash amount of 0.5 draws the picture wholly white.
 constexpr float kFullFlash = 0.5f;
 /// The time in which a flash of 1 would fade.
 constexpr float kFadeTime = 0.15f;
 constexpr Color kShadow = kBlack.WithAlpha(0.5f);
+
+/// The share of white that the renderer draws for a flash amount.
+float Whiteness(float amount) {
+    return std::clamp(amount / kFullFlash, 0.0f, 1.0f);
+}
 
 }  // namespace
 
@@ -59,15 +65,16 @@ void PartSprite::SetFlashSprite(const Sprite& sprite) {
 }
 
 void PartSprite::SetFlashAmount(float amount) {
+    const float white = Whiteness(amount);
     if (m_FlashSpriteRenderer && m_SpriteType == SpriteType::SPRITE_RENDERER) {
         m_FlashSpriteRenderer->silhouette = true;
-        m_FlashSpriteRenderer->color = kWhite.WithAlpha(amount);
+        m_FlashSpriteRenderer->color = kWhite.WithAlpha(white);
         m_FlashSpriteRenderer->SetActive(amount > 0);
     } else if (const Ref<SceneObject> image = GetImageObj()) {
-        image->SetFlash(amount);
+        image->SetFlash(white);
     }
     for (const Ref<SpriteRenderer>& casing : m_CaseSpriteRenders) {
-        if (casing) casing->Self().SetFlash(amount);
+        if (casing) casing->Self().SetFlash(white);
     }
 }
 

@@ -32,6 +32,7 @@ public:
     /// An empty sprite changes nothing.
     void SetSprite(const Sprite& sprite);
     void SetFlashSprite(const Sprite& sprite);
+    /// 0 is no flash and 0.5 a full one, drawn wholly white.
     void SetFlashAmount(float amount);
     /// A hit during a flash does not restart it. The flash fades from 0.5 to nothing in 0.075 s.
     void Flash();

@@ -78,7 +78,14 @@ void UICard::SetVipImage(Sprite badge) {
 void UICard::CheckUnlock() {
     Log::Debug("Check card ");
     IsUnlock = Profile().IsUnlockCard(Id, Level);
-    ApplyPose();
+    // A card is placed when it is shown, so one granted on the open screen looks owned at once and moves to its owned
+    // place when the screen next opens. A card just made was shown before it knew its state, so its first check
+    // places it.
+    if (std::exchange(m_IsChecked, true)) {
+        m_Animator->SetLayerWeight(1, IsUnlock ? 1 : 0);
+    } else {
+        ApplyPose();
+    }
     ImgIcon->color = IsUnlock ? kWhite : kLockedTint;
     SetShown(BtnUnlockGold, !IsUnlock);
     SetShown(BtnUnlockGem, !IsUnlock);

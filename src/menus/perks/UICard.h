@@ -15,6 +15,7 @@ class Text;
 class UICard : public Component {
 public:
     void Describe(Fields& fields) override;
+    /// An owned card hangs lower than one for sale.
     void OnEnable() override { ApplyPose(); }
     void OnFirstFrame() override;
     // A card that has been paid for is never lost to an unfinished animation.
@@ -61,6 +62,7 @@ private:
     bool IsUnlock = false;
     /// From the payment until the grant.
     bool m_Owed = false;
+    bool m_IsChecked = false;
 };
 
 }  // namespace q7
