@@ -19,6 +19,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace q7 {
 namespace {
@@ -538,6 +539,24 @@ TEST_F(ShipTest, AStandalonePartIsDestroyedOnceButOnlyScoresInTheBossEvent) {
     part->OnHit(80, kZero);
     EXPECT_EQ(wrecked, 1);
     EXPECT_FALSE(part->IsReadyToShoot());
+}
+
+TEST_F(ShipTest, AHitOnAWreckStartsItsFlashWhollyWhite) {
+    Launch();
+    const Ref<SceneObject> gun = SceneObject::Create("Gun");
+    const Ref<MainPart> part = gun->AddComponent<MainPart>();
+    const Ref<SceneObject> wreck = SceneObject::Create("Wreck");
+    wreck->SetParent(gun);
+    wreck->SetActive(false);
+    part->m_DeadImage = wreck->AddComponent<SpriteRenderer>();
+    part->init(1, 1, 1, 0, 0, AddTarget(Center()), true);
+    part->ActiveStandalone(50);
+    part->OnHit(80, kZero);
+    ASSERT_TRUE(wreck->IsActive());
+    part->Flash();
+    EXPECT_EQ(wreck->Flash(), 1);
+    Wait(0.1f);
+    EXPECT_EQ(wreck->Flash(), 0);
 }
 
 TEST_F(ShipTest, APetKeepsToTheShipsLeft) {

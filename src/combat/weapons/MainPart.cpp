@@ -1,5 +1,7 @@
 #include "combat/weapons/MainPart.h"
 
+#include <algorithm>
+
 #include "battle/hud/HpBarManager.h"
 #include "combat/patterns/ShootPattern.h"
 #include "core/assets/SpriteManager.h"
@@ -21,6 +23,7 @@ constexpr float kEnemyAttackLimit = 0.2f;
 constexpr int kLowestLevelBonus = -25;
 /// In the boss event, this many hits in a hundred drop an item.
 constexpr int kEventDropChance = 5;
+/// A flash amount of 0.5 draws the wreck wholly white.
 constexpr float kFullFlash = 0.5f;
 constexpr float kFlashFadeTime = 0.15f;
 
@@ -299,7 +302,8 @@ void MainPart::FlashDeadImage() {
 Routine MainPart::FadeDeadImage() {
     float flash = kFullFlash;
     while (flash > 0) {
-        m_DeadImage->Self().SetFlash(flash);
+        // The renderer draws 1 as wholly white, where a flash amount of 0.5 is a full flash.
+        m_DeadImage->Self().SetFlash(std::min(flash / kFullFlash, 1.0f));
         co_await WaitEndOfFrame();
         flash -= Time::Delta() / kFlashFadeTime;
     }
