@@ -45,7 +45,7 @@ Engine::Engine(EngineOptions options) {
 Engine::~Engine() {
     World::Get().NotifyQuit();
     World::Get().DestroyAll(true);
-    Platform::Settings().Flush();
+    Platform::Settings().Save();
     detail::ReleaseEngineLocals();
 }
 
@@ -106,7 +106,7 @@ void Engine::Step(const std::function<void()>& draw) {
 
 void Engine::SetPaused(bool paused) {
     World::Get().NotifyPause(paused);
-    Platform::Settings().Flush();
+    Platform::Settings().Save();
 }
 
 }  // namespace q7

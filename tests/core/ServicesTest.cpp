@@ -31,12 +31,17 @@ public:
 };
 
 TEST_F(CoreServices, TheDateComesFromAServerOrElseFromTheDevice) {
-    Boot();
     LoopbackServer server;
     const auto client = std::make_shared<WatchedClient>();
-    Platform::Services().http = client;
+    // The addresses are read once a start: a new one needs a new start.
+    std::optional<std::string> started;
     const auto dateFrom = [&](const std::string& address) {
-        Platform::Files().Write("/services.json", R"({"networkTimeUrl": ")" + address + R"("})");
+        if (address != started) {
+            fakes.files->Write("/services.json", R"({"networkTimeUrl": ")" + address + R"("})");
+            Restart();
+            Platform::Services().http = client;
+            started = address;
+        }
         GameManager::Instance()->LoadTimeCurrent();
         for (const auto request = client->last; !request->isDone; client->Poll())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 
 #include "engine/base/EngineLocal.h"
 #include "engine/platform/Addresses.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/DiskFileStore.h"
 #include "engine/platform/Fakes.h"
 #include "engine/platform/FileSettingsStore.h"
+#include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 
 namespace q7 {
@@ -74,11 +76,38 @@ TEST_F(DataFolder, AFailedWriteLeavesTheOldFile) {
     DiskFileStore files(root);
     const std::string bytes("a\0b", 3);
     ASSERT_TRUE(files.Write("/save", bytes));
-    std::filesystem::create_symlink("/dev/full", root / "save.new");
+    // A folder that is not empty cannot be cleared away; an empty one can.
+    std::filesystem::create_directories(root / "save.new" / "inside");
     EXPECT_FALSE(files.Write("/save", "newer"));
     EXPECT_EQ(files.Read("/save"), bytes);
+    std::filesystem::remove(root / "save.new" / "inside");
     EXPECT_TRUE(files.Write("/save", "newer"));
     EXPECT_EQ(files.Read("/save"), "newer");
+}
+
+TEST_F(DataFolder, WhatStandsBesideAFileIsClearedAndNeverWrittenThrough) {
+    namespace fs = std::filesystem;
+    const fs::path outside = root / "outside";
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> planted{
+        {"a link to a file outside", [&](const fs::path& at) { fs::create_symlink(outside, at); }},
+        {"a second name of a file outside", [&](const fs::path& at) { fs::create_hard_link(outside, at); }},
+        {"a link to nothing", [&](const fs::path& at) { fs::create_symlink(root / "gone", at); }},
+        {"a file left over", [&](const fs::path& at) { std::ofstream(at) << "stale"; }},
+        {"an empty folder", [&](const fs::path& at) { fs::create_directory(at); }},
+    };
+    for (const auto& [what, plant] : planted) {
+        fs::create_directory(root / "data");
+        std::ofstream(outside) << "theirs";
+        DiskFileStore files(root / "data");
+        ASSERT_TRUE(files.Write("/pi4.txt", "old"));
+        plant(root / "data" / "pi4.txt.new");
+
+        EXPECT_TRUE(files.Write("/pi4.txt", "mine")) << what;
+        EXPECT_EQ(files.Read("/pi4.txt"), "mine") << what;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(root / "data" / "pi4.txt.new"))) << what;
+        EXPECT_EQ(DiskFileStore(root).Read("/outside"), "theirs") << what;
+        fs::remove_all(root / "data");
+    }
 }
 
 TEST_F(DataFolder, AnEntryThatIsNoFileOrTooBigIsThereButCannotBeRead) {
@@ -149,13 +178,59 @@ TEST(Settings, AreWrittenOnlyWhenChangedAndAgainAfterAFailure) {
     settings.SetInt("Music", 0);
     settings.Flush();
     files->diskFull = false;
-    settings.Flush();
+    settings.Save();
     EXPECT_TRUE(FileSettingsStore(files).Has("Music"));
 
     files->files.clear();
     settings.SetInt("Music", 0);
     settings.Flush();
     EXPECT_TRUE(files->files.empty());
+}
+
+// A full disk is asked again when something changes, and on pause and quit, not at the end of every frame.
+TEST_F(DataFolder, AFailedSettingsWriteIsTriedAgainAtTheNextSavePointOnly) {
+    namespace fs = std::filesystem;
+    const auto files = std::make_shared<DiskFileStore>(root);
+    FileSettingsStore settings(files);
+    const fs::path blocked = root / "settings.json.new";
+    const auto stored = [&] { return FileSettingsStore(files).GetInt("Music", 7); };
+
+    fs::create_directories(blocked / "inside");
+    settings.SetInt("Music", 1);
+    settings.Flush();
+    fs::remove(blocked / "inside");
+    settings.Flush();
+    settings.SetInt("Music", 1);
+    settings.Flush();
+    EXPECT_EQ(stored(), 7) << "tried again without a change";
+    settings.Save();
+    EXPECT_EQ(stored(), 1);
+
+    fs::create_directories(blocked / "inside");
+    settings.SetInt("Music", 2);
+    settings.Flush();
+    fs::remove(blocked / "inside");
+    settings.SetInt("Music", 3);
+    settings.Flush();
+    EXPECT_EQ(stored(), 3);
+}
+
+using ServiceAddresses = GameTest;
+
+TEST_F(ServiceAddresses, AreReadOnceAStartWithTheDataFolderOverridingSingleKeys) {
+    OverrideAsset("services.json", R"({"countryUrl": "http://shipped", "houseAdsUrl": "http://ads", "videoUnit": 7})");
+    const auto addresses = [] {
+        return std::vector{Platform::Service("countryUrl"), Platform::Service("houseAdsUrl"),
+                           Platform::Service("videoUnit"), Platform::Service("placeholderBanner"),
+                           Platform::Service("absent")};
+    };
+    fakes.files->Write("/services.json", R"({"countryUrl": "http://mine", "placeholderBanner": true})");
+    const std::vector<std::string> first{"http://mine", "http://ads", "", "true", ""};
+    EXPECT_EQ(addresses(), first);
+    fakes.files->Write("/services.json", "{broken");
+    EXPECT_EQ(addresses(), first) << "read again within a start";
+    ResetEngine();
+    EXPECT_EQ(addresses(), (std::vector<std::string>{"http://shipped", "http://ads", "", "", ""}));
 }
 
 HttpRequest Fetch(const std::string& address, HttpLimits limits = {}, size_t maxBytes = 0) {

@@ -278,9 +278,10 @@ TEST_F(DiskDamage, OnlyAnAbsentSaveStartsOverAndAnyOtherIsMovedAside) {
          Loads::NewPlayer, fs::file_type::regular},
         {"not writable",
          [&] {
-             // Even for root, who may write into a read-only folder, nothing can be written in the place of a folder.
-             fs::create_directory(folder / "pi4.txt.new");
-             fs::create_directory(folder / "settings.json.new");
+             // Even for root, who may write into a read-only folder, nothing can be written in the place of a folder
+             // that holds something: only an empty one is cleared away.
+             fs::create_directories(folder / "pi4.txt.new" / "inside");
+             fs::create_directories(folder / "settings.json.new" / "inside");
          },
          Loads::LastGood, fs::file_type::not_found, false},
     };
@@ -320,14 +321,16 @@ TEST_F(DiskDamage, OnlyAnAbsentSaveStartsOverAndAnyOtherIsMovedAside) {
 }
 
 TEST_F(DiskDamage, AFailedSaveIsToldOnceAndTriedAgainUntilOneSucceeds) {
+    // A folder that holds something, which the save cannot clear away.
     const fs::path blocked = folder / "pi4.txt.new";
+    const auto block = [&] { fs::create_directories(blocked / "inside"); };
     Restart();
     const std::string notice = GameText(820);
     Play("menu");
     ASSERT_TRUE(WaitUntil([] { return !Profile().m_IsSaveDue && Profile().m_SaveCooldownTime <= 0; }, 20));
     const std::string before = Read("pi4.txt");
 
-    fs::create_directory(blocked);
+    block();
     ProfileManager::Instance()->SelectMainPart(2);
     Step();
     EXPECT_EQ(Tip(), notice);
@@ -341,18 +344,18 @@ TEST_F(DiskDamage, AFailedSaveIsToldOnceAndTriedAgainUntilOneSucceeds) {
     EXPECT_EQ(Tip(), "") << "told once";
 
     // The next save point, although it falls inside the cooldown.
-    fs::remove(blocked);
+    fs::remove_all(blocked);
     Profile().AddGold(1);
     ProfileManager::Instance()->SelectSubPart(2);
     Wait(5.1f);
     EXPECT_EQ(PlayerProfile::FromJsonString(Read("pi4.txt"))->GetGold(), kSavedGold + 1);
 
-    fs::create_directory(blocked);
+    block();
     Profile().AddGold(1);
     Profile().SaveDataToLocal(false);
     Step();
     EXPECT_EQ(Tip(), notice) << "told again after a success";
-    fs::remove(blocked);
+    fs::remove_all(blocked);
     Profile().AddGold(1);
     playtest->GetEngine().SetPaused(true);
     playtest->GetEngine().SetPaused(false);

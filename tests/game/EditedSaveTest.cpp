@@ -197,6 +197,55 @@ TEST_F(EditedSave, PieceOffersInTheSettingsAreHeld) {
     }
 }
 
+// Each list is filled with copies of its first entry. The start must stay quick however long it is, and the lists come
+// back no longer than play makes them: a level, an achievement, a part or a claim once, a purchase far fewer times
+// than anyone buys.
+TEST_F(EditedSave, LongListsAreHeldToWhatPlayMakes) {
+    const ordered_json document = ordered_json::parse(good[kSave]);
+    const auto played = [&](const char* key) { return document[key].size(); };
+    constexpr size_t kMostPurchases = 100'000;
+    const struct {
+        const char* key;
+        size_t copies;
+        size_t most;
+    } cases[] = {
+        {"m_StarByLevelStrings", 1'000'000, PlayerProfile::LevelMax},
+        {"m_ScoresByLevelStrings", 100'000, PlayerProfile::LevelMax},
+        {"m_SelectedGameModeList", 100'000, PlayerProfile::LevelMax},
+        {"m_Achievements", 100'000, PlayerProfile::kAchievements},
+        {"m_CompletedAchievements", 100'000, PlayerProfile::kAchievements},
+        {"m_CurrentUsingParts", 100'000, 3},
+        {"m_DefaultUsingParts", 100'000, 3},
+        {"m_PreBoosters", 100'000, 4},
+        {"m_SuperPreBooster", 100'000, 2},
+        {"m_MainShips", 100'000, played("m_MainShips")},
+        {"m_SubShips", 100'000, played("m_SubShips")},
+        {"m_CorePowers", 100'000, played("m_CorePowers")},
+        {"m_Skills", 100'000, played("m_Skills")},
+        {"m_Cards", 100'000, played("m_Cards")},
+        {"m_DailyQuests", 10'000, 5},
+        {"m_MainQuests", 10'000, 3},
+        {"m_ClaimedOnlineReward", 100'000, played("m_ClaimedOnlineReward")},
+        {"m_ClaimedVip", 100'000, played("m_ClaimedVip")},
+        {"m_ExecutedPack", 100'000, played("m_ExecutedPack")},
+        {"m_BoughtPack", 2'000'000, kMostPurchases},
+    };
+    for (const auto& [key, copies, most] : cases) {
+        SCOPED_TRACE(key);
+        ordered_json edited = document;
+        ASSERT_FALSE(edited[key].empty());
+        edited[key] = ordered_json::array();
+        for (size_t copy = 0; copy < copies; ++copy) edited[key].push_back(document[key][0]);
+        auto files = good;
+        files[kSave] = edited.dump();
+        StartWith(files);
+        const ordered_json loaded = ordered_json::parse(Profile().ToJsonString());
+        EXPECT_LE(loaded[key].size(), most);
+        EXPECT_LE(Profile().GetTotalStar() - Profile().m_OffsetStar, 9 * PlayerProfile::LevelMax);
+        ASSERT_EQ(Log::TakeErrors(), std::vector<std::string>());
+    }
+}
+
 TEST_F(EditedSave, AFinishedCampaignOpensEveryLevelOfTheMap) {
     for (const int passed : {50, INT_MAX}) {
         ordered_json edited = ordered_json::parse(good[kSave]);

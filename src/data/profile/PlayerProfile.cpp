@@ -18,7 +18,6 @@ using enum TimeRefillUnit::TimeFormat;
 constexpr float kSaveCooldown = 5;
 constexpr int kSaveAttempts = 3;
 constexpr int kStartingGold = 500;
-constexpr size_t kAchievements = 9;
 
 /// Cards 1 to 6 used to be the skills 7 to 12.
 constexpr int kFirstOldSkill = 7;
@@ -58,6 +57,7 @@ void PlayerProfile::CreateNewPlayer() {
 }
 
 void PlayerProfile::LoadLocalProfile() {
+    BoundLoadedLists();
     BoundLoadedNumbers();
     for (TimeRefillUnit* unit : RefillUnits()) unit->Load();
     m_FacebookName = Platform::Settings().GetString("PlayerName");

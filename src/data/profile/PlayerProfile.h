@@ -32,6 +32,7 @@ class PlayerProfile {
 public:
     static constexpr const char* PLAYER_INFO_PATH = "PI";
     static constexpr int LevelMax = 50;
+    static constexpr size_t kAchievements = 9;
     static constexpr int kDailyGiftDays = 28;
     /// The setting that holds a copy of the document, and the one that is 1 while that copy is newer than the file.
     static constexpr const char* kCopyKey = "SuperFetch";
@@ -500,6 +501,7 @@ public:
 
 private:
     std::array<TimeRefillUnit*, 5> RefillUnits();
+    void BoundLoadedLists();
     void BoundLoadedNumbers();
     std::deque<MachinePart>& PartsOf(PartType type);
     void SelectPart(int id, PartType type);

@@ -1,10 +1,15 @@
-// The numbers of a profile just read, each held to what it can mean. An edited or damaged file then cannot overflow a
-// counter, open levels beyond the campaign, or give a part or a skill a level that the tables do not have.
+// The lists and numbers of a profile just read, each held to what play can make of it. An edited or damaged file then
+// cannot overflow a counter, open levels beyond the campaign, give a part or a skill a level that the tables do not
+// have, or hold the start up with millions of entries.
+
+#include <set>
 
 #include "data/catalogue/GameData.h"
 #include "data/profile/Bounds.h"
 #include "data/profile/PlayerProfile.h"
 #include "progression/quests/BaseQuest.h"
+#include "progression/quests/DailyQuestManager.h"
+#include "progression/quests/MainQuestManager.h"
 
 namespace q7 {
 namespace {
@@ -18,6 +23,46 @@ constexpr int kMainQuestsPerLevel = 10;
 /// Quest targets and rewards grow with these levels; far beyond them they would no longer fit in an int.
 constexpr int kTopMainQuestLevel = 100'000;
 constexpr int kTopEndlessLevel = 300;
+
+constexpr PartType kPartTypes[] = {PartType::MAIN, PartType::SUB, PartType::COREPOWER};
+/// A shield and a boom.
+constexpr size_t kSuperPreBoosterTypes = 2;
+/// A level range or a booster type.
+constexpr size_t kMostQuestParameters = 2;
+/// Each of the parts of the new player is there, whatever the tables hold.
+constexpr size_t kStartingParts = 2;
+/// Old skills, which the load turns into cards.
+constexpr size_t kOldSkills = 6;
+/// Purchases of any one pack, far more than anyone makes.
+constexpr size_t kMostBuysOfAPack = 1000;
+
+/// Keeps the first entry of each key, and no more than `most` entries in all, in one pass.
+template <class List, class Key>
+void KeepFirstOfEach(List& list, size_t most, Key key) {
+    std::set<std::invoke_result_t<Key, const typename List::value_type&>> seen;
+    List kept;
+    for (auto& entry : list) {
+        if (kept.size() == most) break;
+        if (seen.insert(key(entry)).second) kept.push_back(std::move(entry));
+    }
+    list = std::move(kept);
+}
+
+template <class List>
+void AtMost(List& list, size_t most) {
+    if (list.size() > most) list.resize(most);
+}
+
+size_t PartsInCatalogue(PartType type) {
+    const GameData& data = Catalogue();
+    if (type == PartType::SUB) {
+        return std::max({data.GetSubFighterInfos().size(), data.m_UnlockSubCondition.size(), kStartingParts});
+    }
+    if (type == PartType::COREPOWER) {
+        return std::max({data.m_ShieldPartInfoList.size(), data.m_UnlockCorePowerCondition.size(), kStartingParts});
+    }
+    return std::max({data.GetFighterInfos().size(), data.m_UnlockMainCondition.size(), kStartingParts});
+}
 
 void Within(int& value, int lowest, int highest) {
     value = std::clamp(value, lowest, highest);
@@ -64,6 +109,44 @@ void Bound(BaseQuest& quest) {
 }
 
 }  // namespace
+
+void PlayerProfile::BoundLoadedLists() {
+    const GameData& data = Catalogue();
+    const auto levels = static_cast<size_t>(LevelMax);
+    AtMost(m_LevelStars, levels);
+    AtMost(m_ScoresByLevel, levels);
+    AtMost(m_SelectedGameModeList, levels);
+    AtMost(m_Achievements, kAchievements);
+    AtMost(m_CompletedAchievements, kAchievements);
+    AtMost(m_CurrentUsingParts, std::size(kPartTypes));
+    AtMost(m_DefaultUsingParts, std::size(kPartTypes));
+    AtMost(m_PreBoosters, m_UsingPreBoost.size());
+    AtMost(m_SuperPreBooster, kSuperPreBoosterTypes);
+
+    const auto id = [](const auto& entry) { return entry.id; };
+    for (const PartType type : kPartTypes) KeepFirstOfEach(PartsOf(type), PartsInCatalogue(type), id);
+    KeepFirstOfEach(m_Skills, data.GetListSkillInfo().size() + kOldSkills, id);
+    KeepFirstOfEach(m_Cards, data.GetCardInfoList().size() * CardInfo::kMaxLevel,
+                    [](const Card& card) { return std::pair(card.id, card.level); });
+
+    AtMost(m_DailyQuests, DailyQuestManager::kSlots);
+    AtMost(m_MainQuests, MainQuestManager::kSlots);
+    for (QuestList* quests : {&m_DailyQuests, &m_MainQuests}) {
+        for (const std::shared_ptr<BaseQuest>& quest : *quests) {
+            if (quest) AtMost(quest->subParameters, kMostQuestParameters);
+        }
+    }
+
+    const auto itself = [](int number) { return number; };
+    KeepFirstOfEach(m_ClaimedOnlineReward, data.GetOnlinePackages().size(), itself);
+    KeepFirstOfEach(m_ClaimedVip, data.m_VipPackages.size(), itself);
+    AtMost(m_BoughtPack, (data.GetIAPList().size() + data.GetSaleIAPPackage().size()) * kMostBuysOfAPack);
+    AtMost(m_BoughtProducts, m_BoughtPack.size());
+    // Each place once, and only places that there are.
+    std::erase_if(m_ExecutedPack,
+                  [&](int place) { return place < 0 || std::cmp_greater_equal(place, m_BoughtPack.size()); });
+    KeepFirstOfEach(m_ExecutedPack, m_BoughtPack.size(), itself);
+}
 
 void PlayerProfile::BoundLoadedNumbers() {
     for (int* count : {&m_Gold,

@@ -58,9 +58,14 @@ void PlayerProfile::UpdateMaxReviveTime() {
 
 /// Catches up on packs that were recorded without their points.
 void PlayerProfile::UpdateVipPoint() {
+    // Marked in one pass: a look-up of each place in the list would make a long list take minutes.
+    std::vector<bool> isExecuted(m_BoughtPack.size());
+    for (const int place : m_ExecutedPack) {
+        if (place >= 0 && std::cmp_less(place, isExecuted.size())) isExecuted[static_cast<size_t>(place)] = true;
+    }
     for (int place = 0; place < std::ssize(m_BoughtPack); ++place) {
-        if (Contains(m_ExecutedPack, place)) continue;
         const auto at = static_cast<size_t>(place);
+        if (isExecuted[at]) continue;
         // By product first: a look-up by pack id would take the gun pack for the subscription.
         const IAPPackage* pack =
             at < m_BoughtProducts.size() ? Catalogue().GetIAPPackageByProductID(m_BoughtProducts[at]) : nullptr;

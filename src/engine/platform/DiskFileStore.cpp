@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <utility>
 
@@ -20,11 +21,34 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-/// True once the bytes are on the disk itself.
+/// Removes whatever stands under the name, so that nothing planted there is written through: a file, a link or an
+/// empty folder. False if something is left, such as a folder with files in it.
+bool Clear(const fs::path& path) {
+    if (unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    return rmdir(path.c_str()) == 0;
+}
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(count));
+    }
+    return true;
+}
+
+/// True once the bytes are on the disk itself, in a file made for them: never through a link, never into an entry
+/// that someone else left under the name.
 bool WriteAndSync(const fs::path& path, std::string_view bytes) {
-    const File file(std::fopen(path.c_str(), "wb"));
-    return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+    if (!Clear(path)) return false;
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor < 0) return false;
+    const bool isWritten = WriteAll(descriptor, bytes) && fsync(descriptor) == 0;
+    const bool isClosed = close(descriptor) == 0;
+    if (isWritten && isClosed) return true;
+    unlink(path.c_str());
+    return false;
 }
 
 }  // namespace
@@ -73,7 +97,8 @@ bool DiskFileStore::Write(std::string_view path, std::string_view bytes) {
     const fs::path target = Resolve(path);
     if (target.empty()) return false;
     const fs::path beside = fs::path(target) += ".new";
-    if (WriteAndSync(beside, bytes) && std::rename(beside.c_str(), target.c_str()) == 0) return true;
+    if (!WriteAndSync(beside, bytes)) return false;
+    if (std::rename(beside.c_str(), target.c_str()) == 0) return true;
     unlink(beside.c_str());
     return false;
 }

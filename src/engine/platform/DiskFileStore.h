@@ -14,6 +14,8 @@ public:
 
     bool Exists(std::string_view path) const override;
     std::optional<std::string> Read(std::string_view path) const override;
+    /// Writes a new file beside it, under the name with ".new", and renames that. Whatever stands under that name is
+    /// removed first (a file, a link, an empty folder); if it cannot be, the write fails.
     bool Write(std::string_view path, std::string_view bytes) override;
     bool Rename(std::string_view from, std::string_view to) override;
     bool CreateFolder(std::string_view path) override;

@@ -44,16 +44,27 @@ std::string FileSettingsStore::GetString(std::string_view key, std::string_view 
 
 void FileSettingsStore::Set(std::string_view key, Value value) {
     const auto [entry, added] = m_Values.try_emplace(std::string(key));
-    m_Changed = m_Changed || added || entry->second != value;
+    if (added || entry->second != value) Changed();
     entry->second = std::move(value);
 }
 
 void FileSettingsStore::Remove(std::string_view key) {
-    if (m_Values.erase(std::string(key)) > 0) m_Changed = true;
+    if (m_Values.erase(std::string(key)) > 0) Changed();
+}
+
+void FileSettingsStore::Changed() {
+    m_Changed = m_IsWriteDue = true;
 }
 
 void FileSettingsStore::Flush() {
-    if (!m_Changed) return;
+    if (m_IsWriteDue) Write();
+}
+
+void FileSettingsStore::Save() {
+    if (m_Changed) Write();
+}
+
+void FileSettingsStore::Write() {
     auto document = nlohmann::json::object();
     for (const auto& entry : m_Values) {
         std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
@@ -61,6 +72,7 @@ void FileSettingsStore::Flush() {
     const bool written = m_Files->Write(kPath, document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
     if (!written && !m_WriteFailed) Log::Warning("The settings cannot be saved.");
     m_Changed = m_WriteFailed = !written;
+    m_IsWriteDue = false;
 }
 
 }  // namespace q7

@@ -24,20 +24,25 @@ public:
     void SetFloat(std::string_view key, float value) override { Set(key, value); }
     void SetString(std::string_view key, std::string_view value) override { Set(key, std::string(value)); }
     void Remove(std::string_view key) override;
-    /// After a failed write the next call tries again.
     void Flush() override;
+    void Save() override;
 
 private:
     using Value = std::variant<int, float, std::string>;
 
     bool Load();
     void Set(std::string_view key, Value value);
+    void Changed();
+    void Write();
     template <class T>
     T Get(std::string_view key, T fallback) const;
 
     std::shared_ptr<FileStore> m_Files;
     std::map<std::string, Value, std::less<>> m_Values;
+    /// Something is not on disk yet.
     bool m_Changed = false;
+    /// Something has changed since the last write or try. A full disk is not asked again every frame.
+    bool m_IsWriteDue = false;
     bool m_WriteFailed = false;
 };
 

@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <ctime>
+#include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/EngineLocal.h"
 #include "engine/base/Log.h"
 #include "engine/platform/CurlHttpClient.h"
 #include "engine/platform/DesktopDevice.h"
@@ -33,15 +35,42 @@ public:
     }
 };
 
-/// Nothing if the file is absent or broken, or does not set the key.
-std::optional<std::string> FindService(const std::optional<std::string>& file, std::string_view key) {
+using ServiceTable = std::map<std::string, std::string, std::less<>>;
+
+/// The keys that the file sets. Nothing if it is absent or broken.
+std::optional<ServiceTable> ReadServices(const std::optional<std::string>& file) {
     if (!file) return std::nullopt;
     const auto services = nlohmann::json::parse(*file, nullptr, false, true);
-    if (!services.is_object()) Log::Warning("services.json is not a JSON object and is ignored");
-    const auto entry = services.find(key);
-    if (entry == services.end()) return std::nullopt;
-    if (entry->is_boolean()) return entry->get<bool>() ? "true" : "";
-    return entry->is_string() ? entry->get<std::string>() : "";
+    if (!services.is_object()) {
+        Log::Warning("services.json is not a JSON object and is ignored");
+        return std::nullopt;
+    }
+    ServiceTable table;
+    for (const auto& [key, value] : services.items()) {
+        // A switch that is on reads "true"; what is neither a text nor a switch reads as nothing.
+        if (value.is_boolean()) {
+            table[key] = value.get<bool>() ? "true" : "";
+        } else {
+            table[key] = value.is_string() ? value.get<std::string>() : "";
+        }
+    }
+    return table;
+}
+
+/// Both files, read once a start: the one in the data folder may be big, and is asked for every address.
+struct ServiceFiles {
+    ServiceFiles()
+        : overridden(ReadServices(Platform::Files().Read("/services.json"))),
+          shipped(ReadServices(Assets::ReadText("services.json"))) {}
+
+    std::optional<ServiceTable> overridden;
+    std::optional<ServiceTable> shipped;
+};
+
+std::optional<std::string> FindService(const std::optional<ServiceTable>& table, std::string_view key) {
+    if (!table) return std::nullopt;
+    const auto entry = table->find(key);
+    return entry == table->end() ? std::nullopt : std::optional(entry->second);
 }
 
 }  // namespace
@@ -64,8 +93,9 @@ PlatformServices PlatformServices::Real(const std::string& dataFolder) {
 }
 
 std::string Platform::Service(std::string_view key) {
-    if (auto overridden = FindService(Files().Read("/services.json"), key)) return *overridden;
-    return FindService(Assets::ReadText("services.json"), key).value_or("");
+    const ServiceFiles& files = EngineLocal<ServiceFiles>();
+    if (auto overridden = FindService(files.overridden, key)) return *overridden;
+    return FindService(files.shipped, key).value_or("");
 }
 
 }  // namespace q7

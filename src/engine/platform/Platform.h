@@ -36,7 +36,7 @@ public:
     virtual bool CreateFolder(std::string_view path) = 0;
 };
 
-/// Values by key. The engine flushes it at the end of every frame, on pause and last of all on quit.
+/// Values by key. The engine flushes it at the end of every frame, and saves it on pause and last of all on quit.
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
@@ -48,8 +48,11 @@ public:
     virtual void SetFloat(std::string_view key, float value) = 0;
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual void Remove(std::string_view key) = 0;
-    /// Writes the store if it has changed.
+    /// Writes the store if it has changed since it was last written or tried. A failed write is not tried again
+    /// until something changes once more or the store is saved.
     virtual void Flush() = 0;
+    /// Writes the store if anything in it is not yet on disk, also after a failed write.
+    virtual void Save() = 0;
 };
 
 /// A GET that a routine polls: `while (!request->isDone) co_await WaitFrame();`
@@ -177,7 +180,7 @@ inline AnalyticsSink& Analytics() {
 }
 
 /// An address or id from services.json, where a file of that name in the data folder overrides the shipped one.
-/// Empty unless someone has set it.
+/// Empty unless someone has set it. Both files are read at the first call of a start, and not again until the next.
 std::string Service(std::string_view key);
 
 }  // namespace Platform
