@@ -1,12 +1,20 @@
 #include "engine/render/PictureDecoder.h"
 
 #include <SDL_thread.h>
+#include <png.h>
 
 #include <condition_variable>
-#include <deque>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <list>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <thread>
+
+// After <cstdio>: the JPEG library's header uses FILE and size_t without declaring them.
+#include <jpeglib.h>
 
 #include "engine/base/EngineLocal.h"
 #include "engine/render/SpriteData.h"
@@ -14,10 +22,52 @@
 namespace q7 {
 namespace {
 
-unsigned BigEndian(std::string_view bytes, size_t offset, size_t count) {
-    unsigned value = 0;
-    for (size_t i = offset; i < offset + count && i < bytes.size(); ++i) value = value << 8 | uint8_t(bytes[i]);
-    return value;
+/// The PNG library's reading of the file up to its first image data. Zero if it finds fault with any of it.
+PictureSize PngSize(std::string_view bytes) {
+    png_structp png = png_create_read_struct(
+        PNG_LIBPNG_VER_STRING, nullptr, [](png_structp failed, png_const_charp) { png_longjmp(failed, 1); },
+        [](png_structp, png_const_charp) {});
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    PictureSize size;
+    // Nothing with a destructor may live between here and the reading: a fault jumps back over it.
+    if (info && setjmp(png_jmpbuf(png)) == 0) {
+        png_set_read_fn(png, &bytes, [](png_structp reading, png_bytep out, size_t count) {
+            auto& rest = *static_cast<std::string_view*>(png_get_io_ptr(reading));
+            if (rest.size() < count) png_error(reading, "The file ends early");
+            std::memcpy(out, rest.data(), count);
+            rest.remove_prefix(count);
+        });
+        png_read_info(png, info);
+        size = {png_get_image_width(png, info), png_get_image_height(png, info)};
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return size;
+}
+
+struct JpegErrors {
+    jpeg_error_mgr table;
+    std::jmp_buf fault;
+};
+
+/// The JPEG library's reading of the file up to its first scan, which is the frame that it would unpack: it skips fill
+/// bytes and what a comment holds. Zero if it finds fault with any of it.
+PictureSize JpegSize(std::string_view bytes) {
+    jpeg_decompress_struct reader{};
+    JpegErrors errors{};
+    reader.err = jpeg_std_error(&errors.table);
+    // The library's own handler ends the program.
+    errors.table.error_exit = [](j_common_ptr failed) {
+        std::longjmp(reinterpret_cast<JpegErrors*>(failed->err)->fault, 1);
+    };
+    errors.table.output_message = [](j_common_ptr) {};
+    PictureSize size;
+    if (setjmp(errors.fault) == 0) {
+        jpeg_create_decompress(&reader);
+        jpeg_mem_src(&reader, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        if (jpeg_read_header(&reader, TRUE) == JPEG_HEADER_OK) size = {reader.image_width, reader.image_height};
+    }
+    jpeg_destroy_decompress(&reader);
+    return size;
 }
 
 struct Job {
@@ -85,22 +135,28 @@ private:
         while (true) {
             m_Wake.wait(lock, [this] { return m_Stopping || !m_Waiting.empty(); });
             if (m_Stopping) return;
-            Job job = std::move(m_Waiting.front());
-            m_Waiting.pop_front();
+            // The job moves between the lists without a new allocation, which could fail as well as the picture's.
+            std::list<Job> working;
+            working.splice(working.end(), m_Waiting, m_Waiting.begin());
             m_Working = true;
             lock.unlock();
-            if (!job.picture.expired()) job.pixels = Unpack(job.bytes, job.maxPixels);
+            Job& job = working.front();
+            try {
+                if (!job.picture.expired()) job.pixels = Unpack(job.bytes, job.maxPixels);
+            } catch (const std::bad_alloc&) {
+                // Too large for the memory left: that picture is dropped, and the next may fit.
+            }
             job.bytes = {};
             lock.lock();
-            m_Finished.push_back(std::move(job));
+            m_Finished.splice(m_Finished.end(), working);
             m_Working = false;
         }
     }
 
     std::mutex m_Mutex;
     std::condition_variable m_Wake;
-    std::deque<Job> m_Waiting;
-    std::deque<Job> m_Finished;
+    std::list<Job> m_Waiting;
+    std::list<Job> m_Finished;
     bool m_Working = false;
     bool m_Stopping = false;
     std::thread m_Thread;
@@ -109,12 +165,8 @@ private:
 }  // namespace
 
 PictureSize DeclaredSize(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG")) return {BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
-    if (!bytes.starts_with("\xFF\xD8")) return {};
-    for (size_t at = 2; BigEndian(bytes, at, 1) == 0xFF; at += 2 + BigEndian(bytes, at + 2, 2)) {
-        const unsigned marker = BigEndian(bytes, at + 1, 1);
-        if (marker >= 0xC0 && marker <= 0xC2) return {BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
-    }
+    if (bytes.starts_with("\x89PNG")) return PngSize(bytes);
+    if (bytes.starts_with("\xFF\xD8")) return JpegSize(bytes);
     return {};
 }
 

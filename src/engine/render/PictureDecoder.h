@@ -11,7 +11,8 @@
 
 namespace q7 {
 
-/// Width and height as a PNG or JPEG file declares them, read before anything is unpacked. Zero for anything else.
+/// Width and height as the image libraries read them from the header of a PNG or JPEG file, before anything is
+/// unpacked. Zero for anything else, and for a header that they cannot read.
 struct PictureSize {
     unsigned width = 0;
     unsigned height = 0;
@@ -21,7 +22,7 @@ PictureSize DeclaredSize(std::string_view bytes);
 
 struct DecodedPicture {
     bool isDone = false;
-    /// Empty if the bytes are no picture or it has too many pixels.
+    /// Empty if the bytes are no picture, it has too many pixels, or the memory for it ran out.
     Sprite sprite;
 };
 

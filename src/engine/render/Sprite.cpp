@@ -128,6 +128,8 @@ Pixels Pixels::Decode(std::string_view bytes) {
     const unsigned side = std::max(declared.width, declared.height);
     if (side == 0 || side > kMaxSide) return {};
     Surface plain(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
+    // Nothing more is made of a surface larger than the header said.
+    if (plain && size_t(plain->w) * size_t(plain->h) > size_t{declared.width} * declared.height) return {};
     // The decoded surface, a conversion and the copy are each as big as the picture, which may be the size of the
     // screen: no more than two of them are held at once, and a picture of whole colours goes straight into the copy.
     if (plain && SDL_ISPIXELFORMAT_INDEXED(plain->format->format)) {
