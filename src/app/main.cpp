@@ -22,7 +22,7 @@ int main(int argc, char** argv) try {
 
     const std::unique_ptr<Window> window = Window::Open("Quellan 7");
     if (dataFolder.empty()) dataFolder = Window::DataFolder("quellan7");
-    std::unique_ptr<Engine> engine = MakeGameEngine(PlatformServices::Real(dataFolder), std::random_device()());
+    std::unique_ptr<Engine> engine = MakeGameEngine(PlatformServices::Locked(dataFolder), std::random_device()());
     Mixer::Open();
     engine->OpenScene(kFirstScene);
     const RunFigures figures = window->Run(*engine, verbose);

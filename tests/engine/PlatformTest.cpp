@@ -1,7 +1,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <functional>
 
@@ -12,6 +16,7 @@
 #include "engine/platform/DiskFileStore.h"
 #include "engine/platform/Fakes.h"
 #include "engine/platform/FileSettingsStore.h"
+#include "engine/platform/SaveFolderLock.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 
@@ -157,6 +162,62 @@ TEST_F(DataFolder, SettingsAndTheDeviceIdOutliveTheProgram) {
     EXPECT_EQ(second.settings->GetString("text"), "Tiếng \"Việt\"\n");
     EXPECT_EQ(second.settings->GetInt("text", 7), 7);
     EXPECT_EQ(second.device->Id(), first.device->Id());
+}
+
+TEST_F(DataFolder, OneGameAtATimeHoldsTheFolderUntilItEnds) {
+    {
+        const SaveFolderLock first(root);
+        EXPECT_FALSE(first.IsInUse());
+        EXPECT_TRUE(SaveFolderLock(root).IsInUse()) << "also within one process";
+        EXPECT_FALSE(SaveFolderLock(root / "other").IsInUse());
+    }
+    EXPECT_FALSE(SaveFolderLock(root).IsInUse()) << "given back when the game ends";
+
+    // A game killed while it holds the folder leaves no lock behind.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const SaveFolderLock held(root);
+        const char taken = held.IsInUse() ? 'n' : 'y';
+        (void)!write(ready[1], &taken, 1);
+        for (;;) pause();
+    }
+    char taken = 0;
+    ASSERT_EQ(read(ready[0], &taken, 1), 1);
+    EXPECT_EQ(taken, 'y');
+    EXPECT_TRUE(SaveFolderLock(root).IsInUse());
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    EXPECT_FALSE(SaveFolderLock(root).IsInUse());
+}
+
+TEST_F(DataFolder, ServicesOnAFolderInUseNeitherReadNorWriteIt) {
+    std::ofstream(root / "settings.json") << R"({"Sound": -1})";
+    const PlatformServices first = PlatformServices::Locked(root);
+    EXPECT_FALSE(first.isDataFolderInUse);
+    EXPECT_EQ(first.settings->GetInt("Sound"), -1);
+
+    const auto listing = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(root)) names.push_back(entry.path().filename());
+        std::ranges::sort(names);
+        return names;
+    };
+    const std::vector<std::string> before = listing();
+
+    const PlatformServices second = PlatformServices::Locked(root);
+    EXPECT_TRUE(second.isDataFolderInUse);
+    EXPECT_FALSE(second.settings->Has("Sound"));
+    EXPECT_FALSE(second.files->Exists("/settings.json"));
+    EXPECT_TRUE(second.files->Write("/pi4.txt", "second"));
+    second.settings->SetInt("Sound", 1);
+    second.settings->Flush();
+    EXPECT_EQ(listing(), before);
+    EXPECT_EQ(first.files->Read("/settings.json"), R"({"Sound": -1})");
 }
 
 TEST(Settings, ACorruptFileIsKeptAside) {

@@ -47,9 +47,13 @@ int main(int argc, char** argv) try {
     services.ads = nullptr;
     services.store = nullptr;
     if (!dataFolder.empty()) {
-        const PlatformServices real = PlatformServices::Real(dataFolder);
+        // As the game does, it keeps off a folder that another game or playtest holds; with no one to see the game's
+        // notice, it stops at once.
+        const PlatformServices real = PlatformServices::Locked(dataFolder);
+        if (real.isDataFolderInUse) throw std::runtime_error(dataFolder + " is in use by another game");
         services.files = real.files;
         services.settings = real.settings;
+        services.folderLock = real.folderLock;
     }
     if (!language.empty()) services.settings->SetInt("key_language", LanguageNumber(language));
 

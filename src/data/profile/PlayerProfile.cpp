@@ -140,18 +140,23 @@ void PlayerProfile::SaveDataToLocal(bool checkCooldown) {
 void PlayerProfile::SaveDataToJsonFile(const std::string& document) {
     SettingsStore& settings = Platform::Settings();
     settings.SetString(kCopyKey, document);
+    // While the copy is marked as newer, a start loads it and not the file. So it goes to the disk before the file
+    // does, and the mark is taken back only after: a game killed at any moment loads its newest save.
+    const bool isCopyNewer = settings.Has(kCopyIsNewerKey);
+    if (isCopyNewer) settings.Flush();
     const std::string path = ProfileManager::GetPlayerCacheFile();
     for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
         if (Platform::Files().Write(path, document)) {
-            if (settings.Has(kCopyIsNewerKey)) settings.Remove(kCopyIsNewerKey);
+            if (isCopyNewer) settings.Remove(kCopyIsNewerKey);
             m_IsSaveFailing = false;
             return;
         }
         Log::Warning("Error fail saving {}", path);
         ++m_SaveTimeFail;
     }
-    // The next save point, a pause or the quit tries again.
+    // The next save point, a pause or the quit tries again. Until then the copy is the newest save there is.
     settings.SetInt(kCopyIsNewerKey, 1);
+    settings.Flush();
     m_IsSaveFailing = true;
 }
 

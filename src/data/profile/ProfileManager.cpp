@@ -18,6 +18,12 @@ namespace {
 constexpr int kTextCannotSave = 820;
 constexpr float kNoticeSeconds = 6;
 
+// Beside the profile: what could not be read, kept for repairing by hand.
+constexpr const char* kUnreadableSuffix = ".unreadable";
+constexpr const char* kReplacedSuffix = ".old";
+constexpr const char* kUnreadableCopySuffix = ".copy.unreadable";
+constexpr const char* kUnreadableCopyKey = "SuperFetchUnreadable";
+
 }  // namespace
 
 Ref<ProfileManager> ProfileManager::m_Instance;
@@ -74,22 +80,46 @@ void ProfileManager::InitProfile() {
 void ProfileManager::CreateOrLoadLocalProfile() {
     FileStore& files = Platform::Files();
     const std::string path = GetPlayerCacheFile();
+    const std::string keptAs = path + kUnreadableSuffix;
     const std::string copy = Platform::Settings().GetString(PlayerProfile::kCopyKey);
-    if (Platform::Settings().GetInt(PlayerProfile::kCopyIsNewerKey) == 1 && TryLoad(copy)) return;
+    bool isCopyTried = false;
+    const auto tryCopy = [&] {
+        if (isCopyTried) return false;
+        isCopyTried = true;
+        if (TryLoad(copy)) return true;
+        // The next save writes over it, and it may be the last record of that progress.
+        if (!copy.empty()) KeepUnreadableCopy(copy);
+        return false;
+    };
+    if (Platform::Settings().GetInt(PlayerProfile::kCopyIsNewerKey) == 1 && tryCopy()) return;
 
     // Deleting the file is how a player starts over, so a missing one does not fall back on the copy. Anything else
     // under its name, a link to nothing or a folder included, is only unreadable.
     if (files.Exists(path)) {
+        // Something has taken the place of a file set aside before, so that one no longer stands for a save that
+        // never landed: without this, deleting the file later would not start the player over.
+        if (files.Exists(keptAs)) files.Rename(keptAs, keptAs + kReplacedSuffix);
         const std::optional<std::string> document = files.Read(path);
         if (document && TryLoad(*document)) return;
         // The next save would replace the file, and with it any chance of repairing it by hand. Moved, never
         // copied: it may be huge.
-        const std::string keptAs = path + ".unreadable";
         if (!document || !document->empty()) files.Rename(path, keptAs);
         Log::Warning("{} cannot be read; trying its copy", path);
-        if (TryLoad(copy)) return;
+        if (tryCopy()) return;
+    } else if (files.Exists(keptAs)) {
+        // A file set aside whose replacement never landed, for a full disk or a game killed in between: it was not
+        // deleted by the player.
+        Log::Warning("{} was set aside and not yet saved again; trying its copy", path);
+        if (tryCopy()) return;
     }
     CreateNewPlayer();
+}
+
+void ProfileManager::KeepUnreadableCopy(const std::string& copy) {
+    const std::string keptAs = GetPlayerCacheFile() + kUnreadableCopySuffix;
+    Log::Warning("The copy of the profile cannot be read either; it is kept as {}", keptAs);
+    // On a full disk it stays in the settings instead, which the new copy can only reach together with it.
+    if (!Platform::Files().Write(keptAs, copy)) Platform::Settings().SetString(kUnreadableCopyKey, copy);
 }
 
 bool ProfileManager::TryLoad(const std::string& document) {

@@ -127,6 +127,8 @@ public:
 private:
     void CreateOrLoadLocalProfile();
     bool TryLoad(const std::string& document);
+    /// Before anything can write over it.
+    static void KeepUnreadableCopy(const std::string& copy);
     void CreateNewPlayer();
     void TellOfFailedSaves();
     static std::string GetCacheFolderPath();

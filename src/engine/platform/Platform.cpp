@@ -10,7 +10,9 @@
 #include "engine/platform/CurlHttpClient.h"
 #include "engine/platform/DesktopDevice.h"
 #include "engine/platform/DiskFileStore.h"
+#include "engine/platform/Fakes.h"
 #include "engine/platform/FileSettingsStore.h"
+#include "engine/platform/SaveFolderLock.h"
 #include "engine/scene/Assets.h"
 
 namespace q7 {
@@ -90,6 +92,25 @@ PlatformServices PlatformServices::Real(const std::string& dataFolder) {
             .http = std::make_shared<CurlHttpClient>(),
             .device = std::make_shared<DesktopDevice>(*files),
             .analytics = std::make_shared<LogAnalyticsSink>()};
+}
+
+PlatformServices PlatformServices::Locked(const std::string& dataFolder) {
+    auto lock = std::make_shared<const SaveFolderLock>(dataFolder);
+    if (!lock->IsInUse()) {
+        PlatformServices services = Real(dataFolder);
+        services.folderLock = std::move(lock);
+        return services;
+    }
+    Log::Warning("{} is in use by another game: nothing is loaded from it or saved in it", dataFolder);
+    // Not even read: reading the settings moves a broken file aside, and a missing device id is written.
+    const auto files = std::make_shared<FakeFileStore>();
+    return {.clock = std::make_shared<SystemClock>(),
+            .files = files,
+            .settings = std::make_shared<FileSettingsStore>(files),
+            .http = std::make_shared<CurlHttpClient>(),
+            .device = std::make_shared<DesktopDevice>(*files),
+            .analytics = std::make_shared<LogAnalyticsSink>(),
+            .isDataFolderInUse = true};
 }
 
 std::string Platform::Service(std::string_view key) {

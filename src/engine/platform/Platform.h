@@ -12,6 +12,8 @@
 
 namespace q7 {
 
+class SaveFolderLock;
+
 class Clock {
 public:
     virtual ~Clock() = default;
@@ -144,9 +146,15 @@ struct PlatformServices {
     std::shared_ptr<AdProvider> ads;
     std::shared_ptr<StoreFront> store;
     std::shared_ptr<AnalyticsSink> analytics;
+    /// Held for as long as any copy of these services lives.
+    std::shared_ptr<const SaveFolderLock> folderLock;
+    /// Another game holds the data folder: `files` and `settings` live in memory, and the game says so.
+    bool isDataFolderInUse = false;
 
     /// The real services, saving in `dataFolder`, which is created. Ads and store are left empty for the game to fill.
     static PlatformServices Real(const std::string& dataFolder);
+    /// The same, with the folder locked. If another game holds it, nothing in it is read or written.
+    static PlatformServices Locked(const std::string& dataFolder);
 };
 
 namespace Platform {

@@ -3,7 +3,10 @@
 #include "core/assets/TextureStreamManager.h"
 #include "core/audio/SoundManager.h"
 #include "core/flow/GameManager.h"
+#include "core/ui/PopupMessage.h"
+#include "data/GameText.h"
 #include "data/profile/ProfileManager.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
 #include "menus/common/MenuTools.h"
@@ -14,6 +17,7 @@ namespace {
 
 constexpr float kBarStep = 0.02f;
 constexpr float kFadeStep = 0.05f;
+constexpr int kTextFolderInUse = 821;
 
 /// Outlives the title screen, to open the scene that replaces it.
 class Arrival final : public Component {
@@ -58,6 +62,17 @@ void PanelStartMenu::OnFirstFrame() {
     GameManager::Instance()->LoadTimeCurrent();
     // The first reading starts the clock of the piece offers.
     Profile().GetDateTimeSellPieceDevice();
+    if (Platform::Services().isDataFolderInUse) TellOfFolderInUse();
+}
+
+/// Playing on would give a new player whose progress is never saved.
+void PanelStartMenu::TellOfFolderInUse() {
+    _isTap = true;
+    const Ref<PopupMessage> popup = Gui().GetMessagePopup();
+    popup->SetupOKState(GameText(MenuText::kNotice), GameText(kTextFolderInUse), {this, [] { Application::Quit(); }});
+    popup->SetTextState(PopupMessage::kWhiteText);
+    popup->SetImage(GameManager::Instance()->m_ErrorIcon);
+    Gui().ShowUIPopup(popup, false);
 }
 
 void PanelStartMenu::OnFrame() {

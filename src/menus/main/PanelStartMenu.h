@@ -1,4 +1,5 @@
-/// The title screen. The first tap loads the main menu, or on the very first launch the first level.
+/// The title screen. The first tap loads the main menu, or on the very first launch the first level. While another
+/// game holds the save folder it only says so, and closing that message quits.
 #pragma once
 
 #include "core/ui/UICanvas.h"
@@ -17,6 +18,7 @@ public:
 
 private:
     Routine LoadScreen();
+    void TellOfFolderInUse();
 
     Ref<Image> _FadeImage;
     Ref<SceneObject> GrMain;

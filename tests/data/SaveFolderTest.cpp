@@ -1,0 +1,216 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "data/GameText.h"
+#include "data/Language.h"
+#include "data/catalogue/GameData.h"
+#include "data/profile/ProfileManager.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DiskFileStore.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
+#include "support/GameTest.h"
+
+namespace q7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kOlderGold = 600;
+constexpr int kNewestGold = 700;
+
+/// A real save folder, and what a game killed at some moment, or on a full disk, leaves in it.
+class SaveFolder : public GameTest {
+protected:
+    void SetUp() override {
+        std::string pattern = testing::TempDir() + "quellan-save-XXXXXX";
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        folder = pattern;
+        fakes.disk = std::make_shared<DiskFileStore>(folder);
+        GameTest::SetUp();
+    }
+
+    void TearDown() override {
+        GameTest::TearDown();
+        fs::remove_all(folder);
+        fs::remove_all(Kept());
+    }
+
+    /// A player who has saved once and whose settings are on the disk.
+    void StartSaved() {
+        Quit();
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+        Restart();
+        SaveGold(kOlderGold);
+        Platform::Settings().Flush();
+    }
+
+    static void SaveGold(int gold) {
+        Profile().AddGold(gold - Profile().GetGold());
+        Profile().SaveDataToLocal(false);
+    }
+
+    /// Ends the game as a kill would now: nothing it would still write on its way out reaches the disk.
+    void Kill() {
+        fs::remove_all(Kept());
+        fs::copy(folder, Kept(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        Quit();
+        fs::remove_all(folder);
+        fs::rename(Kept(), folder);
+    }
+
+    /// A full disk, for the profile and the settings alike: nothing can be written in the place of a folder.
+    void FillDisk(bool isFull) const {
+        for (const char* name : {"pi4.txt.new", "settings.json.new", "pi4.txt.copy.unreadable.new"}) {
+            if (isFull) {
+                fs::create_directory(folder / name);
+            } else {
+                fs::remove(folder / name);
+            }
+        }
+    }
+
+    std::string Read(const fs::path& name) const {
+        std::ifstream file(folder / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+    void Write(const fs::path& name, std::string_view bytes) const {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+    }
+    nlohmann::json Settings() const { return nlohmann::json::parse(Read("settings.json")); }
+
+    fs::path folder;
+
+private:
+    fs::path Kept() const { return fs::path(folder) += ".kept"; }
+};
+
+TEST_F(SaveFolder, AGameKilledAtAnyMomentLoadsItsNewestSave) {
+    const fs::path save = "pi4.txt";
+    const auto fail = [&] {
+        fs::create_directory(folder / "pi4.txt.new");
+        SaveGold(kOlderGold);
+        fs::remove(folder / "pi4.txt.new");
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+        int loads;
+    };
+    const Case cases[] = {
+        {"a damaged file set aside, before its replacement is written",
+         [&] {
+             SaveGold(kNewestGold);
+             Platform::Settings().Flush();
+             Kill();
+             fs::rename(folder / save, folder / "pi4.txt.unreadable");
+         },
+         kNewestGold},
+        {"a damaged file set aside on a full disk",
+         [&] {
+             SaveGold(kNewestGold);
+             Platform::Settings().Flush();
+             Quit();
+             Write(save, R"({"IsNewPlayer":true})");
+             FillDisk(true);
+             Restart();
+             EXPECT_EQ(Profile().GetGold(), kNewestGold);
+             Quit();
+         },
+         kNewestGold},
+        {"a failed save, before the frame ends",
+         [&] {
+             fs::create_directory(folder / "pi4.txt.new");
+             SaveGold(kNewestGold);
+             Kill();
+         },
+         kNewestGold},
+        {"a good save after failed ones, before the frame ends",
+         [&] {
+             fail();
+             Step();
+             SaveGold(kNewestGold);
+             Kill();
+         },
+         kNewestGold},
+        {"a good save after failed ones, once the frame has ended",
+         [&] {
+             fail();
+             Step();
+             SaveGold(kNewestGold);
+             Step();
+             Kill();
+         },
+         kNewestGold},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        StartSaved();
+        test.leave();
+        Restart();
+        EXPECT_EQ(Profile().GetGold(), test.loads);
+        // And again, from what that start saved, when there is room for it.
+        Quit();
+        FillDisk(false);
+        Restart();
+        EXPECT_EQ(Profile().GetGold(), test.loads);
+        EXPECT_EQ(PlayerProfile::FromJsonString(Read(save))->GetGold(), test.loads);
+    }
+}
+
+TEST_F(SaveFolder, ACopyThatCannotBeReadIsKeptBeforeANewPlayerSavesOverIt) {
+    for (const bool isDiskFull : {false, true}) {
+        SCOPED_TRACE(isDiskFull ? "on a full disk" : "with room");
+        StartSaved();
+        Quit();
+        nlohmann::ordered_json document = nlohmann::ordered_json::parse(Read("pi4.txt"));
+        document["m_Gold"] = "x";
+        const std::string damaged = document.dump();
+        nlohmann::json settings = Settings();
+        settings[PlayerProfile::kCopyKey] = damaged;
+        Write("settings.json", settings.dump());
+        fs::remove(folder / "pi4.txt");
+        fs::create_directory(folder / "pi4.txt");
+        FillDisk(isDiskFull);
+
+        Restart();
+        EXPECT_EQ(Profile().GetGold(), 500);
+        if (isDiskFull) {
+            EXPECT_TRUE(Platform::Settings().GetString("SuperFetchUnreadable") == damaged);
+            // Room comes back while the new player plays: the new copy reaches the disk together with the old.
+            FillDisk(false);
+        }
+        Quit();
+        const nlohmann::json stored = Settings();
+        EXPECT_EQ(nlohmann::json::parse(stored.value(PlayerProfile::kCopyKey, "{}")).value("m_Gold", 0), 500);
+        const std::string kept =
+            isDiskFull ? stored.value("SuperFetchUnreadable", "") : Read("pi4.txt.copy.unreadable");
+        EXPECT_TRUE(kept == damaged) << kept.substr(0, 80);
+    }
+}
+
+TEST_F(SaveFolder, AFolderInUseIsOnlyToldOfAndClosingTheNoticeQuits) {
+    Platform::Services().isDataFolderInUse = true;
+    Boot();
+    Play("wait 0.5");
+    Ref<Text> message;
+    for (const Ref<Text>& label : Scenes::FindComponents<Text>()) {
+        if (label->GetText() == GameText(821)) message = label;
+    }
+    ASSERT_TRUE(message);
+    for (int language = 0; language <= static_cast<int>(LANGUAGE_ID::VI); ++language) {
+        Catalogue().LoadGameText(static_cast<LANGUAGE_ID>(language));
+        message->SetText(GameText(821));
+        EXPECT_FALSE(message->Overflows()) << language;
+    }
+    Catalogue().LoadGameText(LANGUAGE_ID::EN);
+
+    Play("tap 540 300\nwait 3");
+    EXPECT_EQ(Scenes::ActiveName(), "StartMenu") << "a tap beside the notice does not start the game";
+    EXPECT_FALSE(Application::IsQuitting());
+    Play("tap Left\nwait 1");
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+}  // namespace
+}  // namespace q7
