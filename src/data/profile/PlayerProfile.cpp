@@ -143,7 +143,7 @@ void PlayerProfile::SaveDataToJsonFile(const std::string& document) {
     // While the copy is marked as newer, a start loads it and not the file. So it goes to the disk before the file
     // does, and the mark is taken back only after: a game killed at any moment loads its newest save.
     const bool isCopyNewer = settings.Has(kCopyIsNewerKey);
-    if (isCopyNewer) settings.Flush();
+    if (isCopyNewer) settings.Save();
     const std::string path = ProfileManager::GetPlayerCacheFile();
     for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
         if (Platform::Files().Write(path, document)) {
@@ -156,7 +156,7 @@ void PlayerProfile::SaveDataToJsonFile(const std::string& document) {
     }
     // The next save point, a pause or the quit tries again. Until then the copy is the newest save there is.
     settings.SetInt(kCopyIsNewerKey, 1);
-    settings.Flush();
+    settings.Save();
     m_IsSaveFailing = true;
 }
 
