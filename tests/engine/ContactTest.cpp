@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/physics/ContactWorld.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Project.h"
@@ -83,6 +84,25 @@ TEST_F(ContactTest, ACrowdMeetsExactlyAsItsDistancesSay) {
             EXPECT_EQ(crowd[i]->heard.size(), touching);
         }
     }
+}
+
+TEST_F(ContactTest, APileUpIsHeardInFullAndItsRoomGivenBackOnceItThins) {
+    std::vector<Ref<Toucher>> enemies, bullets;
+    for (int i = 0; i < 10; ++i) enemies.push_back(Make("Enemy", {0, 0}));
+    for (int i = 0; i < 300; ++i) bullets.push_back(Make("Bullet", {0, 0}));
+    Step(2);
+    const ContactWorld& world = ContactWorld::Get();
+    ASSERT_GT(world.PairRoom(), 2 * ContactWorld::kKeptPairs) << "3,000 pairs at once";
+    EXPECT_EQ(std::ranges::count(bullets.back()->heard, 'S'), 10);
+    for (size_t i = 1; i < bullets.size(); ++i) bullets[i]->SetPosition({20, 20, 0});
+    bullets.front()->heard.clear();
+    bullets.back()->heard.clear();
+    Step(1);
+    EXPECT_EQ(bullets.front()->heard, std::string(10, 'S'));
+    EXPECT_EQ(bullets.back()->heard, std::string(10, 'X'));
+    EXPECT_LE(world.PairRoom(), 2 * ContactWorld::kKeptPairs);
+    Step(1);
+    EXPECT_EQ(bullets.front()->heard, std::string(20, 'S'));
 }
 
 TEST_F(ContactTest, BoxesFollowRotationAndScale) {

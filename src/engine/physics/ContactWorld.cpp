@@ -95,6 +95,20 @@ void ContactWorld::Step() {
     }
     std::ranges::sort(world.m_Pairs);
     world.ReportChanges();
+    world.GiveBackRoom();
+}
+
+void ContactWorld::GiveBackRoom() {
+    if (m_Pairs.size() > kKeptPairs) return;
+    // The previous pairs have been reported against; the next pass clears this list before it fills it.
+    m_PreviousPairs.clear();
+    for (std::vector<Pair>* pairs : {&m_Pairs, &m_PreviousPairs}) {
+        if (pairs->capacity() <= kKeptPairs) continue;
+        std::vector<Pair> kept;
+        kept.reserve(kKeptPairs);
+        kept.assign(pairs->begin(), pairs->end());
+        pairs->swap(kept);
+    }
 }
 
 void ContactWorld::Measure() {

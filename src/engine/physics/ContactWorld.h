@@ -28,6 +28,13 @@ public:
     /// Gives up the slot of a collider that is being destroyed.
     void Forget(Collider& collider);
 
+    /// The pairs that the two lists of contacts keep room for between passes. A pile-up needs more for a moment; the
+    /// room beyond this is given back in the first pass that fits in it again, so one crowded moment does not stay in
+    /// memory.
+    static constexpr size_t kKeptPairs = 256;
+    /// The room that the two lists of contacts hold, in pairs.
+    size_t PairRoom() const { return m_Pairs.capacity() + m_PreviousPairs.capacity(); }
+
     /// Visits the live colliders on the mask's layers.
     template <class Visit>
     void ForEach(int mask, Visit visit) const {
@@ -80,6 +87,7 @@ private:
     void FindPairs(Layer& crowded, Layer& sparse);
     void TestPair(int asker, int asked);
     void ReportChanges();
+    void GiveBackRoom();
     void Report(const Pair& pair, Hook hook);
     void Tell(Side side, Collider& other, Hook hook);
     bool IsCurrent(Side side) const { return m_Bodies[side.slot].serial == side.serial; }
