@@ -59,15 +59,22 @@ protected:
         fs::rename(Kept(), folder);
     }
 
-    /// A full disk, for the profile and the settings alike: nothing can be written in the place of a folder.
+    /// A full disk, for the profile and the settings alike: nothing can be written in the place of a folder that
+    /// holds something, which a save does not clear away.
     void FillDisk(bool isFull) const {
         for (const char* name : {"pi4.txt.new", "settings.json.new", "pi4.txt.copy.unreadable.new"}) {
             if (isFull) {
-                fs::create_directory(folder / name);
+                Jam(name);
             } else {
-                fs::remove(folder / name);
+                fs::remove_all(folder / name);
             }
         }
+    }
+
+    /// Makes every write of a file whose temporary file has this name fail.
+    void Jam(const fs::path& name) const {
+        fs::create_directory(folder / name);
+        std::ofstream(folder / name / "held");
     }
 
     std::string Read(const fs::path& name) const {
@@ -88,9 +95,9 @@ private:
 TEST_F(SaveFolder, AGameKilledAtAnyMomentLoadsItsNewestSave) {
     const fs::path save = "pi4.txt";
     const auto fail = [&] {
-        fs::create_directory(folder / "pi4.txt.new");
+        Jam("pi4.txt.new");
         SaveGold(kOlderGold);
-        fs::remove(folder / "pi4.txt.new");
+        fs::remove_all(folder / "pi4.txt.new");
     };
     struct Case {
         const char* name;
@@ -120,7 +127,7 @@ TEST_F(SaveFolder, AGameKilledAtAnyMomentLoadsItsNewestSave) {
          kNewestGold},
         {"a failed save, before the frame ends",
          [&] {
-             fs::create_directory(folder / "pi4.txt.new");
+             Jam("pi4.txt.new");
              SaveGold(kNewestGold);
              Kill();
          },
