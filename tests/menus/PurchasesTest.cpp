@@ -1,6 +1,7 @@
 #include "data/catalogue/GameData.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Strings.h"
+#include "engine/render/Renderer.h"
 #include "menus/MenuTest.h"
 
 namespace q7 {
@@ -199,6 +200,34 @@ TEST_F(Purchases, AGrantedCardLooksOwnedAtOnceAndTakesItsOwnedPlaceAtTheNextOpen
     Play("menu");
     Tap({"CardsTab"});
     EXPECT_EQ(std::pair(place(), look()), std::pair(kOwned, 1.0f)) << "the first opening of a run";
+}
+
+// The owned look is shown at both places of an owned card, so it has to fit at either.
+TEST_F(Purchases, ACardIsDrawnInsideItsGroupAndBelowTheDescriptionForSaleJustGrantedAndOwned) {
+    const auto expectClear = [this](std::string_view state) {
+        SCOPED_TRACE(state);
+        const Bounds group = Object("Card1")->Rect().WorldBounds();
+        const float below = Object("Card1/Description")->Rect().WorldBounds().min.y;
+        for (const Ref<Renderer>& drawn : Object("Card1/CardLevel1")->GetComponentsInChildren<Renderer>()) {
+            const Bounds place = drawn->Self().Rect().WorldBounds();
+            EXPECT_TRUE(group.Contains(place.min) && group.Contains(place.max) && place.max.y <= below)
+                << drawn->Self().FullName() << " spans y " << place.min.y << " to " << place.max.y
+                << " in a group from " << group.min.y << " to " << group.max.y << ", below " << below;
+        }
+    };
+    EnterMenu();
+    SetPurse(0, kPlenty);
+    Tap({"CardsTab"});
+    ScrollTo("Card1");
+    expectClear("for sale");
+    Tap({"Card1/CardLevel1/Face", "Card1/CardLevel1/PayGems"});
+    Wait(2);
+    ASSERT_TRUE(Profile().IsUnlockCard(1, 1));
+    expectClear("just granted");
+    Back();
+    Back();
+    Tap({"CardsTab"});
+    expectClear("owned");
 }
 
 TEST_F(Purchases, AVideoPaysItsGemsOnlyWhenWatchedToTheEnd) {
