@@ -9,7 +9,7 @@
 #include "engine/platform/DiskFileStore.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
-#include "support/GameTest.h"
+#include "support/DiskGameTest.h"
 
 namespace q7 {
 namespace {
@@ -20,19 +20,10 @@ constexpr int kOlderGold = 600;
 constexpr int kNewestGold = 700;
 
 /// A real save folder, and what a game killed at some moment, or on a full disk, leaves in it.
-class SaveFolder : public GameTest {
+class SaveFolder : public DiskGameTest {
 protected:
-    void SetUp() override {
-        std::string pattern = testing::TempDir() + "quellan-save-XXXXXX";
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        folder = pattern;
-        fakes.disk = std::make_shared<DiskFileStore>(folder);
-        GameTest::SetUp();
-    }
-
     void TearDown() override {
-        GameTest::TearDown();
-        fs::remove_all(folder);
+        DiskGameTest::TearDown();
         fs::remove_all(Kept());
     }
 
@@ -77,16 +68,7 @@ protected:
         std::ofstream(folder / name / "held");
     }
 
-    std::string Read(const fs::path& name) const {
-        std::ifstream file(folder / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
-    void Write(const fs::path& name, std::string_view bytes) const {
-        std::ofstream(folder / name, std::ios::binary) << bytes;
-    }
     nlohmann::json Settings() const { return nlohmann::json::parse(Read("settings.json")); }
-
-    fs::path folder;
 
 private:
     fs::path Kept() const { return fs::path(folder) += ".kept"; }

@@ -13,7 +13,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "game/Endurance.h"
-#include "support/GameTest.h"
+#include "support/DiskGameTest.h"
 
 namespace q7 {
 namespace {
@@ -172,16 +172,12 @@ TEST_P(Damage, ToAServerReplyLeavesTheSave) {
 INSTANTIATE_TEST_SUITE_P(Shards, Damage, testing::Range(0, ShortOrLong(2, kShards)));
 
 /// A real data folder, damaged in the ways that only real files can be.
-class DiskDamage : public GameTest {
+class DiskDamage : public DiskGameTest {
 protected:
     static constexpr const char* kOneKey = R"({"IsNewPlayer":true})";
 
     void SetUp() override {
-        std::string pattern = testing::TempDir() + "quellan-damage-XXXXXX";
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        folder = pattern;
-        fakes.disk = std::make_shared<DiskFileStore>(folder);
-        GameTest::SetUp();
+        DiskGameTest::SetUp();
         Boot();
         Play("loadout 3 3 3 17\nmenu");
         Profile().AddGold(kSavedGold - Profile().GetGold());
@@ -194,11 +190,6 @@ protected:
         Quit();
     }
 
-    void TearDown() override {
-        GameTest::TearDown();
-        fs::remove_all(folder);
-    }
-
     /// The folder as it was after the last good save.
     void RestoreGood() {
         for (const fs::directory_entry& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
@@ -208,13 +199,6 @@ protected:
         }
     }
 
-    std::string Read(const fs::path& name) const {
-        std::ifstream file(folder / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
-    void Write(const fs::path& name, std::string_view bytes) const {
-        std::ofstream(folder / name, std::ios::binary) << bytes;
-    }
     /// The copy of the profile in the settings file.
     std::string StoredCopy() const {
         return nlohmann::json::parse(Read("settings.json")).value(PlayerProfile::kCopyKey, "");
@@ -236,7 +220,6 @@ protected:
         return view->Self().Find("Label")->GetComponent<Text>()->GetText();
     }
 
-    fs::path folder;
     std::string lastGood;
 
 private:

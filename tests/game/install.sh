@@ -6,16 +6,8 @@
 set -euo pipefail
 build=$(readlink -f "$1")
 source=$(readlink -f "$(dirname "$0")/../..")
-scratch=$(mktemp -d)
-game=
-trap '[[ -z $game ]] || kill -KILL $game 2>/dev/null; rm -rf "$scratch"' EXIT
-cd /
-
-fail() {
-    echo "$1" >&2
-    [[ ! -f $scratch/log ]] || tail -n 20 "$scratch/log" >&2
-    exit 1
-}
+# shellcheck source=tests/game/scratch.sh
+source "$source/tests/game/scratch.sh"
 
 cmake --install "$build" --prefix "$scratch/installed" >/dev/null
 mv "$scratch/installed" "$scratch/moved"

@@ -3,16 +3,9 @@
 # program loses nothing. Run it under a display: xvfb-run tests/game/window.sh build
 set -euo pipefail
 build=$(readlink -f "$1")
-data=$(mktemp -d)
-game=
-trap '[[ -z $game ]] || kill -KILL $game 2>/dev/null; rm -rf "$data"' EXIT
-cd /
-
-fail() {
-    echo "$1" >&2
-    tail -n 20 "$data/log" >&2
-    exit 1
-}
+# shellcheck source=tests/game/scratch.sh
+source "$(dirname "$(readlink -f "$0")")/scratch.sh"
+data=$scratch
 
 saved() { grep -o "\"$1\":[0-9]*" "$data/pi4.txt" | cut -d: -f2; }
 
