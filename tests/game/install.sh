@@ -71,7 +71,8 @@ for ((wait = 0; wait < 100; ++wait)); do
     sleep 0.1
 done
 [[ -s $scratch/display ]] || fail "No display server started."
-export DISPLAY=:$(<"$scratch/display")
+DISPLAY=:$(<"$scratch/display")
+export DISPLAY
 start -u XDG_DATA_HOME HOME="$home" SDL_VIDEODRIVER=x11
 window=$(timeout 60 xdotool search --sync --onlyvisible --pid $game) || fail "The installed game opened no window."
 check_window_names "$window"
