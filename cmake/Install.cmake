@@ -1,6 +1,7 @@
 # What `cmake --install build --prefix PREFIX` puts where desktops and software centres look: the program in bin/, its
-# assets and baked art and sound in share/quellan7/, and the desktop entry, icon and metainfo. The program finds its data
-# relative to where it stands, so the installed tree may be moved.
+# assets and baked art and sound in share/games/quellan7/, and the desktop entry, icon and metainfo. The program finds its
+# data relative to where it stands, so the installed tree may be moved. The saved game goes to share/quellan7/ of the
+# user's data folder, which no install touches: deleting it starts the game over.
 set(app_id com.vornelcraft.quellan7)
 
 install(TARGETS quellan RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -21,7 +22,13 @@ foreach(size 32 48 64 128 256 512)
     COMMENT "Drawing the ${size} pixel icon")
   list(APPEND icon_outputs ${output})
 endforeach()
-add_custom_target(icons ALL DEPENDS ${icon_outputs})
+# The window wears the same drawing, from the baked data, where the program finds it built and installed alike.
+set(window_icon ${CMAKE_BINARY_DIR}/baked/icon.png)
+add_custom_command(OUTPUT ${window_icon}
+  COMMAND ${RSVG_CONVERT} -w 128 -h 128 ${icon_source} -o ${window_icon}
+  DEPENDS ${icon_source}
+  COMMENT "Drawing the window's icon")
+add_custom_target(icons ALL DEPENDS ${icon_outputs} ${window_icon})
 # ./play builds the program alone, and an install after it needs the icons too.
 add_dependencies(quellan icons)
 

@@ -10,8 +10,9 @@ option(Q7_PRECOMPILE "Use a precompiled header" ON)
 # The programs find assets/ from where they stand: in the build folder, or where the install put them (cmake/Install.cmake).
 file(RELATIVE_PATH PROJECT_FROM_BUILD ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
 include(GNUInstallDirs)
-set(INSTALLED_DATA ${CMAKE_INSTALL_DATADIR}/quellan7)
-file(RELATIVE_PATH DATA_FROM_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/quellan7)
+# The data lies apart from the user's save folder (XDG_DATA_HOME/quellan7), also when installed into ~/.local.
+set(INSTALLED_DATA ${CMAKE_INSTALL_DATADIR}/games/quellan7)
+file(RELATIVE_PATH DATA_FROM_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/games/quellan7)
 
 find_program(CCACHE ccache)
 if(CCACHE)

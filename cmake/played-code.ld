@@ -127,7 +127,7 @@ SECTIONS
     *(.text._ZN3CLI3App12pre_callbackEv)
     *(.text._ZNSt12_Vector_baseIPN3CLI3AppESaIS2_EED2Ev)
     *(.text._ZN2q73Log10SetVerboseEb)
-    *(.text._ZN2q76Window4OpenERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE)
+    *(.text._ZN2q76Window4OpenERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES8_S8_)
     *(.text._ZN2q76WindowC2ERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEEN3glm3vecILi2EfLNS9_9qualifierE0EEEj)
     *(.text._ZN2q712RenderDeviceC2EP10SDL_Window)
     *(.text._ZN2q75AtlasC2EP12SDL_Renderer)

@@ -31,8 +31,12 @@ GameFolders FindGameFolders(const std::filesystem::path& programFolder) {
     return {installed / "assets", installed / "baked"};
 }
 
+GameFolders FindGameFolders() {
+    return FindGameFolders(std::filesystem::read_symlink("/proc/self/exe").parent_path());
+}
+
 std::unique_ptr<Engine> MakeGameEngine(PlatformServices services, uint64_t seed) {
-    const GameFolders folders = FindGameFolders(std::filesystem::read_symlink("/proc/self/exe").parent_path());
+    const GameFolders folders = FindGameFolders();
     auto engine = std::make_unique<Engine>(EngineOptions{
         .assetFolder = folders.assets,
         .bakedFolder = folders.baked,

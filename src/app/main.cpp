@@ -20,7 +20,8 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(options, argc, argv);
     Log::SetVerbose(verbose);
 
-    const std::unique_ptr<Window> window = Window::Open("Quellan 7");
+    const std::unique_ptr<Window> window =
+        Window::Open("Quellan 7", kAppId, (FindGameFolders().baked / kWindowIcon).string());
     if (dataFolder.empty()) dataFolder = Window::DataFolder("quellan7");
     std::unique_ptr<Engine> engine = MakeGameEngine(PlatformServices::Locked(dataFolder), std::random_device()());
     Mixer::Open();

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs the game as a packager does, into a scratch prefix, moves the prefix, and starts the installed program off screen
 # until it has drawn the title for a second. The installed tree must hold all that the game reads, name no path into the
-# build or the sources, and stay as it was installed: the saved game goes to the user's data folder.
+# build or the sources, and stay as it was installed: the saved game goes to the user's data folder, also when
+# XDG_DATA_HOME is empty. Then installs it as a user does, into ~/.local of a scratch home: no installed file lies in the
+# save folder, the window is known by the desktop entry's name and wears the icon, and after the save folder is deleted
+# the game starts again.
 # Run it as: tests/game/install.sh BUILD-FOLDER
 set -euo pipefail
 build=$(readlink -f "$1")
@@ -9,11 +12,31 @@ source=$(readlink -f "$(dirname "$0")/../..")
 # shellcheck source=tests/game/scratch.sh
 source "$source/tests/game/scratch.sh"
 
+# Starts the installed program of $prefix with the environment given, then lets it draw the title for a whole second,
+# which its art and texts are drawn from the installed data for, and ends it.
+start() {
+    env "$@" SDL_AUDIODRIVER=dummy "$prefix/bin/quellan" --verbose 2>"$scratch/log" &
+    game=$!
+}
+await_title_and_stop() {
+    for ((wait = 0; wait < 600; ++wait)); do
+        grep -q '^pictures: [1-9][0-9]* .*, scene StartMenu$' "$scratch/log" && break
+        kill -0 $game 2>/dev/null || fail "The installed game ended before it drew the title."
+        sleep 0.1
+    done
+    ((wait < 600)) || fail "The installed game did not draw the title within a minute."
+    kill -TERM $game
+    wait $game || fail "The installed game did not end cleanly."
+    game=
+    ! grep '^error' "$scratch/log" || fail "The installed game logged an error."
+}
+
 cmake --install "$build" --prefix "$scratch/installed" >/dev/null
 mv "$scratch/installed" "$scratch/moved"
 prefix=$scratch/moved
 id=com.vornelcraft.quellan7
-for file in bin/quellan share/quellan7/assets/project.json share/quellan7/baked/art/ships/main_1/sheet.json \
+for file in bin/quellan share/games/quellan7/assets/project.json \
+    share/games/quellan7/baked/art/ships/main_1/sheet.json share/games/quellan7/baked/icon.png \
     share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
     share/icons/hicolor/256x256/apps/$id.png; do
     [[ -f $prefix/$file ]] || fail "The install has no $file."
@@ -26,21 +49,44 @@ if command -v appstreamcli >/dev/null; then appstreamcli validate --no-net "$pre
 touch "$scratch/installed-at"
 sleep 1
 mkdir "$scratch/home"
-env -u XDG_DATA_HOME HOME="$scratch/home" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-    "$prefix/bin/quellan" --verbose 2>"$scratch/log" &
-game=$!
-# A whole second of pictures of the title: its art and texts are drawn from the installed data.
-for ((wait = 0; wait < 600; ++wait)); do
-    grep -q '^pictures: [1-9][0-9]* .*, scene StartMenu$' "$scratch/log" && break
-    kill -0 $game 2>/dev/null || fail "The installed game ended before it drew the title."
-    sleep 0.1
-done
-((wait < 600)) || fail "The installed game did not draw the title within a minute."
-kill -TERM $game
-wait $game || fail "The installed game did not end cleanly."
-game=
-! grep '^error' "$scratch/log" || fail "The installed game logged an error."
+# An empty XDG_DATA_HOME counts as unset.
+start HOME="$scratch/home" XDG_DATA_HOME= SDL_VIDEODRIVER=offscreen
+await_title_and_stop
 [[ -f $scratch/home/.local/share/quellan7/pi4.txt ]] || fail "The game was not saved in the user's data folder."
 changed=$(find "$prefix" -newer "$scratch/installed-at")
 [[ -z $changed ]] || fail "The game wrote into its installed tree: $changed"
 echo "The installed game, moved, drew the title."
+
+home=$scratch/user
+prefix=$home/.local
+save=$prefix/share/quellan7
+cmake --install "$build" --prefix "$prefix" >/dev/null
+[[ ! -e $save ]] || fail "The install put files into the save folder: $(find "$save" | head)"
+installed=$(find "$prefix" | sort)
+
+Xvfb -displayfd 3 -screen 0 1280x1072x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+server=$!
+for ((wait = 0; wait < 100; ++wait)); do
+    [[ ! -s $scratch/display ]] || break
+    sleep 0.1
+done
+[[ -s $scratch/display ]] || fail "No display server started."
+DISPLAY=:$(<"$scratch/display")
+export DISPLAY
+start -u XDG_DATA_HOME HOME="$home" SDL_VIDEODRIVER=x11
+window=$(timeout 60 xdotool search --sync --onlyvisible --pid $game) || fail "The installed game opened no window."
+check_window_names "$window"
+await_title_and_stop
+kill -TERM $server
+wait $server || true
+server=
+[[ -f $save/pi4.txt ]] || fail "The game installed into ~/.local was not saved in ~/.local/share/quellan7."
+
+# Starting over as the README says.
+rm -r "$save"
+start -u XDG_DATA_HOME HOME="$home" SDL_VIDEODRIVER=offscreen
+await_title_and_stop
+[[ -f $save/pi4.txt ]] || fail "The game started over saved nothing."
+[[ $(find "$prefix" -path "$save" -prune -o -print | sort) == "$installed" ]] ||
+    fail "The installed tree changed beside the save folder."
+echo "The game installed into ~/.local starts again after its save folder is deleted."

@@ -1,12 +1,24 @@
 # Sourced by the scripts that start the shipped program: a scratch folder that goes when the script ends, with the game
-# killed if it still runs, and `fail` that says why and shows the end of the game's log, "$scratch/log".
+# and the display server of `server` killed if they still run, and `fail` that says why and shows the end of the game's
+# log, "$scratch/log".
 scratch=$(mktemp -d)
 game=
-trap '[[ -z $game ]] || kill -KILL $game 2>/dev/null; rm -rf "$scratch"' EXIT
+server=
+trap '[[ -z $game ]] || kill -KILL $game 2>/dev/null; [[ -z $server ]] || kill -KILL $server 2>/dev/null; rm -rf "$scratch"' EXIT
 cd /
 
 fail() {
     echo "$1" >&2
     [[ ! -f $scratch/log ]] || tail -n 20 "$scratch/log" >&2
     exit 1
+}
+
+# Fails unless the X11 window $1 names the desktop entry as its class, so that a dock shows it as the launcher, and
+# wears the icon of 128 pixels.
+check_window_names() {
+    local names
+    names=$(xprop -id "$1" -notype -f _NET_WM_ICON 32c ' = $0 x $1\n' WM_CLASS _NET_WM_ICON)
+    [[ $names == *'WM_CLASS = "com.vornelcraft.quellan7", "com.vornelcraft.quellan7"'* ]] ||
+        fail "The window's class is not the desktop entry's: $names"
+    [[ $names == *'_NET_WM_ICON = 128 x 128'* ]] || fail "The window wears no icon of 128 pixels: $names"
 }

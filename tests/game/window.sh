@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the first level and starts the second through the shipped program, in a real window and with the mouse, then checks that ending the
-# program loses nothing. Run it under a display: xvfb-run tests/game/window.sh build
+# program loses nothing. The window is known by the desktop entry's name and wears the icon. Run it under a display:
+# xvfb-run tests/game/window.sh build
 set -euo pipefail
 build=$(readlink -f "$1")
 # shellcheck source=tests/game/scratch.sh
@@ -38,6 +39,7 @@ if message=$(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$build/quell
 fi
 
 start
+check_window_names "$window"
 tap 540 1000
 sleep 4
 # With no service address the game contacts nobody, so it needs no HTTP library either.

@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Addresses.h"
+#include "engine/platform/Window.h"
 
 namespace q7 {
 namespace {
@@ -27,9 +28,9 @@ std::string Variable(const char* name, const std::string& fallback) {
 /// The path of the application's desktop entry, or nothing.
 std::string FindDesktopEntry(std::string_view package) {
     if (!IsPackageId(package)) return {};
-    const std::string folders = Variable("XDG_DATA_HOME", Variable("HOME", "") + "/.local/share") + ":" +
-                                Variable("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
+    const std::string folders = Window::DataHome() + ":" + Variable("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
     for (const std::string& folder : Split(folders, ':')) {
+        if (folder.empty()) continue;
         std::string path = fmt::format("{}/applications/{}.desktop", folder, package);
         if (access(path.c_str(), R_OK) == 0) return path;
     }

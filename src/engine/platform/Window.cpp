@@ -3,15 +3,20 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <malloc.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/render/RenderDevice.h"
@@ -84,11 +89,33 @@ private:
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
 
+/// SDL 2 names a window's X11 class and Wayland app id after the program, unless these variables say otherwise, and
+/// reads them when the video starts or the window is made. A dock matches the window to its desktop entry by that name.
+/// They are set only until the window is open, and only where the user has not set them, so that programs started from
+/// the game keep their own names.
+class WindowClassNames {
+public:
+    explicit WindowClassNames(const std::string& appId) {
+        for (const char* name : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
+            if (!std::getenv(name) && setenv(name, appId.c_str(), 0) == 0) m_Set.push_back(name);
+        }
+    }
+    ~WindowClassNames() {
+        for (const char* name : m_Set) unsetenv(name);
+    }
+    WindowClassNames(const WindowClassNames&) = delete;
+    WindowClassNames& operator=(const WindowClassNames&) = delete;
+
+private:
+    std::vector<const char*> m_Set;
+};
+
 }  // namespace
 
-std::unique_ptr<Window> Window::Open(const std::string& title) {
+std::unique_ptr<Window> Window::Open(const std::string& title, const std::string& appId, const std::string& icon) {
     // Left to choose, SDL falls back on a driver that shows nothing.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM", SDL_HINT_DEFAULT);
+    const WindowClassNames names(appId);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
     Application::AllowVibration(true);
 
@@ -97,7 +124,9 @@ std::unique_ptr<Window> Window::Open(const std::string& title) {
     SDL_GetDisplayUsableBounds(0, &display);
     const float height = std::min(static_cast<float>(display.h) * kShareOfDisplay, kCanvasSize.y);
     const Vec2 size = Vec2(9, 16) * std::floor(height / 16);
-    return std::unique_ptr<Window>(new Window(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    std::unique_ptr<Window> window(new Window(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    window->SetIcon(icon);
+    return window;
 }
 
 std::unique_ptr<Window> Window::OpenOffscreen(Vec2 size) {
@@ -119,16 +148,46 @@ Window::Window(const std::string& title, Vec2 size, unsigned flags)
     m_Device = std::make_unique<RenderDevice>(m_Window.get());
 }
 
+void Window::SetIcon(const std::string& icon) {
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(IMG_Load(icon.c_str()), SDL_FreeSurface);
+    if (!picture) {
+        Log::Warning("The window has no icon: {}", IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(m_Window.get(), picture.get());
+}
+
 Window::~Window() {
     m_Device.reset();
     m_Window.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+std::string Window::DataHome() {
+    // The XDG base directories: an empty or relative value counts as unset.
+    if (const char* home = std::getenv("XDG_DATA_HOME"); home && home[0] == '/') return home;
+    const char* user = std::getenv("HOME");
+    return user && user[0] != '\0' ? fmt::format("{}/.local/share", user) : std::string();
+}
+
 std::string Window::DataFolder(const std::string& name) {
-    const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath(nullptr, name.c_str()), SDL_free);
-    if (!path) Fail("There is no folder to save in");
-    return path.get();
+    namespace fs = std::filesystem;
+    const std::string home = DataHome();
+    if (home.empty()) throw std::runtime_error("There is no folder to save in: neither XDG_DATA_HOME nor HOME is set");
+    // Each folder that is missing is made for the user alone, as the XDG rules ask.
+    fs::path path;
+    for (const fs::path& part : fs::path(home) / name) {
+        path /= part;
+        if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+            throw std::runtime_error(
+                fmt::format("There is no folder to save in: {}: {}", path.string(), strerror(errno)));
+        }
+    }
+    std::error_code ignored;
+    if (!fs::is_directory(path, ignored)) {
+        throw std::runtime_error(fmt::format("There is no folder to save in: {} is not a folder", path.string()));
+    }
+    return path.string() + "/";
 }
 
 std::chrono::steady_clock::time_point Window::ProcessStart() {

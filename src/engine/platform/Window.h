@@ -22,8 +22,9 @@ struct RunFigures {
 
 class Window {
 public:
-    /// A resizable portrait window that fits the display. Throws, with one line for the player, if there is none.
-    static std::unique_ptr<Window> Open(const std::string& title);
+    /// A resizable portrait window that fits the display, known to the desktop as the entry `appId` (no `.desktop`)
+    /// and wearing the PNG `icon`. Throws, with one line for the player, if there is no display.
+    static std::unique_ptr<Window> Open(const std::string& title, const std::string& appId, const std::string& icon);
     /// Needs no display.
     static std::unique_ptr<Window> OpenOffscreen(Vec2 size = kCanvasSize);
 
@@ -36,13 +37,18 @@ public:
     /// Draws the scene into a PNG file.
     bool SaveShot(const std::string& path);
 
-    /// The user's folder for this game's files.
+    /// The user's folder for this game's files, `name` in the data home, made if it is missing. Ends with a slash.
     static std::string DataFolder(const std::string& name);
+    /// Where the user's programs keep their data: `XDG_DATA_HOME` when it is an absolute path, else ~/.local/share.
+    /// Empty when neither is known.
+    static std::string DataHome();
     /// When the system started this process, before its libraries were loaded, to a hundredth of a second or so.
     static std::chrono::steady_clock::time_point ProcessStart();
 
 private:
     Window(const std::string& title, Vec2 size, unsigned flags);
+
+    void SetIcon(const std::string& icon);
 
     void Handle(const SDL_Event& event, Engine& engine);
     Vec2 ToCanvas(int x, int y) const;
