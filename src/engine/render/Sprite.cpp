@@ -130,6 +130,7 @@ Pixels Pixels::Decode(std::string_view bytes) {
     // Unpacked by the reader that measured it: the image library's own guess at the format would also take a picture
     // of another kind hidden in the file, such as a vector drawing in a comment, at whatever size that declares.
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source) return {};
     Surface plain(declared.kind == PictureKind::Png ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source), SDL_FreeSurface);
     SDL_RWclose(source);
     // Nothing more is made of a surface larger than the header said.
