@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/render/PictureDecoder.h"
+#include "engine/render/SpriteData.h"
 #include "engine/scene/Assets.h"
 #include "support/GameTest.h"
 
@@ -105,6 +106,17 @@ std::string SavedJpeg(int width, int height) {
     return bytes;
 }
 
+/// A JPEG file of 64 x 64 cobalt pixels with a red vector drawing of `side` x `side` in a comment, followed by a stray
+/// byte that the JPEG library skips and that a strict look at the markers takes for no JPEG at all.
+std::string PolyglotJpeg(int side) {
+    std::string drawing = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}">)"
+                                      R"(<rect width="{0}" height="{0}" fill="#f00"/></svg>)",
+                                      side);
+    drawing.resize(255, ' ');
+    const std::string jpeg = SavedJpeg(64, 64);
+    return jpeg.substr(0, 2) + Segment(0xFE, drawing) + '\x01' + jpeg.substr(2);
+}
+
 TEST_F(Pictures, TheSizeIsReadFromTheHeader) {
     std::string wrongSum = PngHeader(8, 8);
     wrongSum[29] ^= 1;
@@ -128,6 +140,25 @@ TEST_F(Pictures, TheSizeIsReadFromTheHeader) {
     }
     EXPECT_EQ(Sprite::Decode(SavedJpeg(24, 10)).Size(), Vec2(24, 10));
     EXPECT_FALSE(Sprite::Decode(HostileJpeg()));
+}
+
+TEST_F(Pictures, AreUnpackedAsTheKindThatWasMeasured) {
+    for (const int side : {64, 2000}) {
+        SCOPED_TRACE(side);
+        const std::string bytes = PolyglotJpeg(side);
+        ASSERT_EQ(bytes.substr(2, 4), "\xFF\xFE\x01\x01");
+        const PictureSize declared = DeclaredSize(bytes);
+        EXPECT_EQ(std::tuple(declared.width, declared.height, declared.kind), std::tuple(64u, 64u, PictureKind::Jpeg));
+
+        const Pixels pixels = Pixels::Decode(bytes);
+        ASSERT_EQ(std::pair(pixels.width, pixels.height), std::pair(64, 64));
+        const uint8_t* middle = &pixels.rgba[4 * (32 * 64 + 32)];
+        EXPECT_LT(middle[0], 100) << "red: the drawing in the comment was unpacked";
+        EXPECT_GT(middle[2], 150);
+        const auto served = PictureDecoder::Decode(bytes, 64 * 64);
+        AwaitPictures();
+        EXPECT_EQ(served->sprite.Size(), Vec2(64, 64));
+    }
 }
 
 TEST_F(Pictures, AreUnpackedOffTheFrameAndBecomeSpritesOneAFrame) {

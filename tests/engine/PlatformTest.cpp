@@ -17,6 +17,7 @@
 #include "engine/platform/Fakes.h"
 #include "engine/platform/FileSettingsStore.h"
 #include "engine/platform/SaveFolderLock.h"
+#include "support/DiskGameTest.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 
@@ -292,6 +293,26 @@ TEST_F(ServiceAddresses, AreReadOnceAStartWithTheDataFolderOverridingSingleKeys)
     EXPECT_EQ(addresses(), first) << "read again within a start";
     ResetEngine();
     EXPECT_EQ(addresses(), (std::vector<std::string>{"http://shipped", "http://ads", "", "", ""}));
+}
+
+using ServicesFile = DiskGameTest;
+
+TEST_F(ServicesFile, NestedTooDeeplyIsIgnoredAsABrokenOne) {
+    OverrideAsset("services.json", R"({"countryUrl": "http://shipped"})");
+    const auto nested = [](size_t levels) {
+        return R"({"countryUrl": "http://mine", "deep": )" + std::string(levels, '[') + std::string(levels, ']') + "}";
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {nested(7), "http://mine"},
+        {nested(8), "http://shipped"},
+        {nested(1'000'000), "http://shipped"},
+        {std::string(16'000'000, '['), "http://shipped"},
+    };
+    for (const auto& [text, address] : cases) {
+        Write("services.json", text);
+        ResetEngine();
+        EXPECT_EQ(Platform::Service("countryUrl"), address) << text.substr(0, 80);
+    }
 }
 
 HttpRequest Fetch(const std::string& address, HttpLimits limits = {}, size_t maxBytes = 0) {

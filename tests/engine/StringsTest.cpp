@@ -30,6 +30,13 @@ TEST(Strings, NumbersAreStrict) {
 TEST(Strings, PlaceholdersAndPieces) {
     EXPECT_EQ(FormatText("{1}-{0} {2} {x} {", "{1}", 7), "7-{1} {2} {x} {");
     EXPECT_THAT(Split(",a,", ','), testing::ElementsAre("", "a", ""));
+    for (const std::string_view text : {"", ",", "1,2", "1,2,3", ",a,,b,", "0,0,0,0"}) {
+        for (size_t most = 0; most < 6; ++most) {
+            std::vector<std::string> first = Split(text, ',');
+            first.resize(std::min(first.size(), most));
+            EXPECT_THAT(FirstPieces(text, ',', most), testing::ElementsAreArray(first)) << text << " " << most;
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // cannot overflow a counter, open levels beyond the campaign, give a part or a skill a level that the tables do not
 // have, or hold the start up with millions of entries.
 
+#include <map>
 #include <set>
 
 #include "data/catalogue/GameData.h"
@@ -46,6 +47,38 @@ void KeepFirstOfEach(List& list, size_t most, Key key) {
         if (seen.insert(key(entry)).second) kept.push_back(std::move(entry));
     }
     list = std::move(kept);
+}
+
+/// The earliest `kMostBuysOfAPack` purchases of each pack, in their order and no more than `most` in all, with the
+/// product of each purchase kept and the places whose points were granted moved along with their purchases.
+void KeepEarliestPurchases(std::vector<int>& packs, std::vector<std::string>& products, std::vector<int>& granted,
+                           size_t most) {
+    std::map<int, size_t> buys;
+    // The new place of each purchase, or -1 for one that is dropped.
+    std::vector<int> movedTo(packs.size(), -1);
+    size_t kept = 0;
+    size_t keptProducts = 0;
+    for (size_t place = 0; place < packs.size() && kept < most; ++place) {
+        if (++buys[packs[place]] > kMostBuysOfAPack) continue;
+        movedTo[place] = static_cast<int>(kept);
+        packs[kept] = packs[place];
+        // An older save has fewer products than purchases, and they are the first ones.
+        if (place < products.size()) {
+            if (keptProducts != place) products[keptProducts] = std::move(products[place]);
+            ++keptProducts;
+        }
+        ++kept;
+    }
+    packs.resize(kept);
+    products.resize(keptProducts);
+    std::vector<int> grantedKept;
+    std::set<int> seen;
+    for (const int place : granted) {
+        if (place < 0 || std::cmp_greater_equal(place, movedTo.size()) || movedTo[place] < 0) continue;
+        // Each place once.
+        if (seen.insert(movedTo[place]).second) grantedKept.push_back(movedTo[place]);
+    }
+    granted = std::move(grantedKept);
 }
 
 template <class List>
@@ -140,12 +173,8 @@ void PlayerProfile::BoundLoadedLists() {
     const auto itself = [](int number) { return number; };
     KeepFirstOfEach(m_ClaimedOnlineReward, data.GetOnlinePackages().size(), itself);
     KeepFirstOfEach(m_ClaimedVip, data.m_VipPackages.size(), itself);
-    AtMost(m_BoughtPack, (data.GetIAPList().size() + data.GetSaleIAPPackage().size()) * kMostBuysOfAPack);
-    AtMost(m_BoughtProducts, m_BoughtPack.size());
-    // Each place once, and only places that there are.
-    std::erase_if(m_ExecutedPack,
-                  [&](int place) { return place < 0 || std::cmp_greater_equal(place, m_BoughtPack.size()); });
-    KeepFirstOfEach(m_ExecutedPack, m_BoughtPack.size(), itself);
+    KeepEarliestPurchases(m_BoughtPack, m_BoughtProducts, m_ExecutedPack,
+                          (data.GetIAPList().size() + data.GetSaleIAPPackage().size()) * kMostBuysOfAPack);
 }
 
 void PlayerProfile::BoundLoadedNumbers() {

@@ -320,8 +320,8 @@ private:
     static void Read(const Document& node, DateOr& date) { date.value = DateTime::Parse(node.get<std::string>()); }
     static void Read(const Document& node, LevelStars& stars) { stars = LevelStars(node.get<std::string>()); }
     static void Read(const Document& node, Scores& scores) {
-        const std::vector<std::string> pieces = Split(node.get<std::string>(), ',');
-        for (size_t i = 0; i < std::min(pieces.size(), scores.size()); ++i) scores[i] = ParseOrZero<double>(pieces[i]);
+        const auto pieces = FirstPieces(node.get_ref<const std::string&>(), ',', scores.size());
+        for (size_t i = 0; i < pieces.size(); ++i) scores[i] = ParseOrZero<double>(pieces[i]);
     }
     static void Read(const Document& node, std::shared_ptr<BaseQuest>& quest) {
         quest = std::make_shared<BaseQuest>();

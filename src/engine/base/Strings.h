@@ -22,6 +22,8 @@ std::string ToUpper(std::string_view text);
 std::string_view Trimmed(std::string_view text);
 /// Keeps empty pieces.
 std::vector<std::string> Split(std::string_view text, char separator);
+/// The first `most` pieces of `Split`, found without going through the rest of the text.
+std::vector<std::string_view> FirstPieces(std::string_view text, char separator, size_t most);
 
 /// Blanks and a sign are allowed; "2.5", "" and overflow are not.
 std::optional<int> ParseInt(std::string_view text);

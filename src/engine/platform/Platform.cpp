@@ -39,9 +39,54 @@ public:
 
 using ServiceTable = std::map<std::string, std::string, std::less<>>;
 
+/// The file is a flat object of texts; a few levels more leave room for a list or two.
+constexpr int kMostServiceNesting = 8;
+
+/// Goes through the text without keeping any of it, and stops at the first object or list nested deeper than
+/// `kMostServiceNesting`, before a tree of millions of levels is built.
+class NestingCheck final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    bool null() override { return true; }
+    bool boolean(bool /*value*/) override { return true; }
+    bool number_integer(number_integer_t /*value*/) override { return true; }
+    bool number_unsigned(number_unsigned_t /*value*/) override { return true; }
+    bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return true; }
+    bool string(string_t& /*value*/) override { return true; }
+    bool binary(binary_t& /*value*/) override { return true; }
+    bool start_object(size_t /*elements*/) override { return Enter(); }
+    bool key(string_t& /*value*/) override { return true; }
+    bool end_object() override { return Leave(); }
+    bool start_array(size_t /*elements*/) override { return Enter(); }
+    bool end_array() override { return Leave(); }
+    bool parse_error(size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& /*fault*/) override {
+        return false;
+    }
+
+    bool isTooDeep = false;
+
+private:
+    bool Enter() {
+        isTooDeep = ++m_Depth > kMostServiceNesting;
+        return !isTooDeep;
+    }
+    bool Leave() {
+        --m_Depth;
+        return true;
+    }
+
+    int m_Depth = 0;
+};
+
 /// The keys that the file sets. Nothing if it is absent or broken.
 std::optional<ServiceTable> ReadServices(const std::optional<std::string>& file) {
     if (!file) return std::nullopt;
+    NestingCheck nesting;
+    nlohmann::json::sax_parse(*file, &nesting, nlohmann::json::input_format_t::json, true, true);
+    if (nesting.isTooDeep) {
+        Log::Warning("services.json nests more than {} levels deep and is ignored", kMostServiceNesting);
+        return std::nullopt;
+    }
     const auto services = nlohmann::json::parse(*file, nullptr, false, true);
     if (!services.is_object()) {
         Log::Warning("services.json is not a JSON object and is ignored");

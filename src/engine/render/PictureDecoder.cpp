@@ -38,7 +38,7 @@ PictureSize PngSize(std::string_view bytes) {
             rest.remove_prefix(count);
         });
         png_read_info(png, info);
-        size = {png_get_image_width(png, info), png_get_image_height(png, info)};
+        size = {png_get_image_width(png, info), png_get_image_height(png, info), PictureKind::Png};
     }
     png_destroy_read_struct(&png, &info, nullptr);
     return size;
@@ -64,7 +64,8 @@ PictureSize JpegSize(std::string_view bytes) {
     if (setjmp(errors.fault) == 0) {
         jpeg_create_decompress(&reader);
         jpeg_mem_src(&reader, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-        if (jpeg_read_header(&reader, TRUE) == JPEG_HEADER_OK) size = {reader.image_width, reader.image_height};
+        if (jpeg_read_header(&reader, TRUE) == JPEG_HEADER_OK)
+            size = {reader.image_width, reader.image_height, PictureKind::Jpeg};
     }
     jpeg_destroy_decompress(&reader);
     return size;

@@ -11,11 +11,15 @@
 
 namespace q7 {
 
+/// The reader that measured a picture, which is also the one that unpacks it.
+enum class PictureKind { None, Png, Jpeg };
+
 /// Width and height as the image libraries read them from the header of a PNG or JPEG file, before anything is
-/// unpacked. Zero for anything else, and for a header that they cannot read.
+/// unpacked. Zero, and no kind, for anything else and for a header that they cannot read.
 struct PictureSize {
     unsigned width = 0;
     unsigned height = 0;
+    PictureKind kind = PictureKind::None;
 };
 
 PictureSize DeclaredSize(std::string_view bytes);

@@ -127,7 +127,12 @@ Pixels Pixels::Decode(std::string_view bytes) {
     const PictureSize declared = DeclaredSize(bytes);
     const unsigned side = std::max(declared.width, declared.height);
     if (side == 0 || side > kMaxSide) return {};
-    Surface plain(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface);
+    // Unpacked by the reader that measured it: the image library's own guess at the format would also take a picture
+    // of another kind hidden in the file, such as a vector drawing in a comment, at whatever size that declares.
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source) return {};
+    Surface plain(declared.kind == PictureKind::Png ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source), SDL_FreeSurface);
+    SDL_RWclose(source);
     // Nothing more is made of a surface larger than the header said.
     if (plain && size_t(plain->w) * size_t(plain->h) > size_t{declared.width} * declared.height) return {};
     // The decoded surface, a conversion and the copy are each as big as the picture, which may be the size of the
