@@ -7,6 +7,7 @@
 #include "data/profile/ProfileManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DiskFileStore.h"
+#include "engine/platform/KeptName.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "support/DiskGameTest.h"
@@ -131,6 +132,24 @@ TEST_F(SaveFolder, AGameKilledAtAnyMomentLoadsItsNewestSave) {
              Kill();
          },
          kNewestGold},
+        // The mark that the failed save left on the disk cannot be taken back: only the file moves on.
+        {"saves that reach the file but not the settings, after a failed one",
+         [&] {
+             fail();
+             Jam("settings.json.new");
+             SaveGold(kNewestGold);
+             Quit();
+             fs::remove_all(folder / "settings.json.new");
+         },
+         kNewestGold},
+        {"saves that reach the file but not the settings, which still cannot be written at the next start",
+         [&] {
+             fail();
+             Jam("settings.json.new");
+             SaveGold(kNewestGold);
+             Quit();
+         },
+         kNewestGold},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -144,6 +163,48 @@ TEST_F(SaveFolder, AGameKilledAtAnyMomentLoadsItsNewestSave) {
         Restart();
         EXPECT_EQ(Profile().GetGold(), test.loads);
         EXPECT_EQ(PlayerProfile::FromJsonString(Read(save))->GetGold(), test.loads);
+    }
+}
+
+TEST_F(SaveFolder, AMarkedCopyLoadsOnlyIfSavedAfterTheFile) {
+    constexpr int kFileGold = 700;
+    constexpr int kCopyGold = 800;
+    constexpr int kNone = -1;
+    struct Case {
+        int fileCount, copyCount;
+        bool isMarked;
+        int loads;
+    };
+    // A count of kNone is a document saved before the count was kept.
+    const Case cases[] = {
+        {kNone, kNone, true, kCopyGold}, {kNone, kNone, false, kFileGold}, {3, 2, true, kFileGold},
+        {2, 3, true, kCopyGold},         {2, 3, false, kFileGold},         {3, 3, true, kFileGold},
+        {kNone, 1, true, kCopyGold},     {1, kNone, true, kFileGold},
+    };
+    StartSaved();
+    Quit();
+    const nlohmann::ordered_json saved = nlohmann::ordered_json::parse(Read("pi4.txt"));
+    const auto document = [&](int gold, int count) {
+        nlohmann::ordered_json edited = saved;
+        edited["m_Gold"] = gold;
+        if (count == kNone) {
+            edited.erase("m_SaveCount");
+        } else {
+            edited["m_SaveCount"] = count;
+        }
+        return edited.dump();
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(::testing::Message() << test.fileCount << " " << test.copyCount << " " << test.isMarked);
+        Write("pi4.txt", document(kFileGold, test.fileCount));
+        nlohmann::json settings = Settings();
+        settings[PlayerProfile::kCopyKey] = document(kCopyGold, test.copyCount);
+        settings.erase(PlayerProfile::kCopyIsNewerKey);
+        if (test.isMarked) settings[PlayerProfile::kCopyIsNewerKey] = 1;
+        Write("settings.json", settings.dump());
+        Restart();
+        EXPECT_EQ(Profile().GetGold(), test.loads);
+        Quit();
     }
 }
 
@@ -176,6 +237,48 @@ TEST_F(SaveFolder, ACopyThatCannotBeReadIsKeptBeforeANewPlayerSavesOverIt) {
             isDiskFull ? stored.value("SuperFetchUnreadable", "") : Read("pi4.txt.copy.unreadable");
         EXPECT_TRUE(kept == damaged) << kept.substr(0, 80);
     }
+}
+
+TEST_F(SaveFolder, NothingKeptIsReplaced) {
+    StartSaved();
+    Quit();
+    const std::string good = Read("pi4.txt");
+    const auto damaged = [&](int round, const char* which) {
+        nlohmann::ordered_json document = nlohmann::ordered_json::parse(good);
+        document["m_Gold"] = fmt::format("{} {}", which, round);
+        return document.dump();
+    };
+    const auto numbered = [](std::string name, int round) {
+        return round == 1 ? name : fmt::format("{}.{}", name, round);
+    };
+    // Each start finds the file and its copy damaged once more, and sets both aside before the new player saves.
+    for (int round = 1; round <= kMaxKept + 1; ++round) {
+        Write("pi4.txt", damaged(round, "file"));
+        nlohmann::json settings = Settings();
+        settings[PlayerProfile::kCopyKey] = damaged(round, "copy");
+        Write("settings.json", settings.dump());
+        Restart();
+        EXPECT_EQ(Profile().GetGold(), 500);
+        Quit();
+    }
+    for (int round = 1; round <= kMaxKept; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(Read(numbered("pi4.txt.copy.unreadable", round)), damaged(round, "copy"));
+        // The file set aside at one start is moved on at the next, once a new file has been saved.
+        EXPECT_EQ(Read(numbered("pi4.txt.unreadable.old", round)), damaged(round, "file"));
+    }
+    EXPECT_EQ(Read("pi4.txt.unreadable"), damaged(kMaxKept + 1, "file"));
+    EXPECT_FALSE(fs::exists(folder / numbered("pi4.txt.copy.unreadable", kMaxKept + 1)));
+
+    for (int round = 1; round <= kMaxKept + 1; ++round) {
+        Write("settings.json", fmt::format("{{\"broken\": {}", round));
+        Restart();
+        Quit();
+    }
+    for (int round = 1; round <= kMaxKept; ++round) {
+        EXPECT_EQ(Read(numbered("settings.corrupt.json", round)), fmt::format("{{\"broken\": {}", round));
+    }
+    EXPECT_FALSE(fs::exists(folder / numbered("settings.corrupt.json", kMaxKept + 1)));
 }
 
 TEST_F(SaveFolder, AFolderInUseIsOnlyToldOfAndClosingTheNoticeQuits) {

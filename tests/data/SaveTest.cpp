@@ -63,8 +63,9 @@ TEST_F(SaveTest, NewPlayerDocumentHasTheFixedFormat) {
     EXPECT_EQ(Platform::Settings().GetString("SuperFetch"), File());
 
     const auto document = ordered_json::parse(File());
-    EXPECT_EQ(document.size(), 94u);
-    EXPECT_EQ(KeysOf(document).back(), "IsSavedDataToCloud");
+    EXPECT_EQ(document.size(), 95u);
+    const std::vector<std::string> keys = KeysOf(document);
+    EXPECT_THAT(std::vector(keys.end() - 2, keys.end()), ElementsAre("IsSavedDataToCloud", "m_SaveCount"));
     EXPECT_EQ(document["m_StarByLevelStrings"], std::vector<std::string>(50, "000000000"));
     EXPECT_EQ(document["m_ScoresByLevelStrings"], std::vector<std::string>(50, "0,0,0"));
     EXPECT_THAT(
@@ -108,6 +109,9 @@ TEST_F(SaveTest, UnreadableFileIsKeptAndTheCopyLoaded) {
           std::string(100000, '['), std::string(R"({"IsNewPlayer":true})"),
           std::string(R"({"m_Gold":5,"m_Diamond":0,"m_IndexLevelPass":0})"), lacking.dump(),
           std::string(FileStore::kMaxFileBytes + 1, ' ')}) {
+        // Each case on its own: what was kept before stays, and only so many are kept.
+        std::erase_if(fakes.files->files,
+                      [](const auto& file) { return file.first.starts_with("/pi4.txt.unreadable"); });
         LoadFile(damaged);
         EXPECT_EQ(Profile().m_Gold, 777) << damaged.substr(0, 40);
         EXPECT_EQ(fakes.files->files["/pi4.txt.unreadable"], damaged);

@@ -196,6 +196,71 @@ TEST_F(DataFolder, OneGameAtATimeHoldsTheFolderUntilItEnds) {
     EXPECT_FALSE(SaveFolderLock(root).IsInUse());
 }
 
+/// A game in another process that holds the folder until it is killed.
+class OtherGame {
+public:
+    explicit OtherGame(const std::filesystem::path& folder) {
+        int ready[2];
+        if (pipe(ready) != 0) return;
+        m_Process = fork();
+        if (m_Process == 0) {
+            const SaveFolderLock held(folder);
+            const char taken = held.IsInUse() ? 'n' : 'y';
+            (void)!write(ready[1], &taken, 1);
+            for (;;) pause();
+        }
+        char taken = 0;
+        m_IsHolding = m_Process > 0 && read(ready[0], &taken, 1) == 1 && taken == 'y';
+        close(ready[0]);
+        close(ready[1]);
+    }
+    ~OtherGame() {
+        if (m_Process <= 0) return;
+        kill(m_Process, SIGKILL);
+        waitpid(m_Process, nullptr, 0);
+    }
+    OtherGame(const OtherGame&) = delete;
+    OtherGame& operator=(const OtherGame&) = delete;
+
+    bool IsHolding() const { return m_IsHolding; }
+
+private:
+    pid_t m_Process = -1;
+    bool m_IsHolding = false;
+};
+
+TEST_F(DataFolder, NothingAtTheLockFileOrDoneToItLetsTwoGamesShareTheFolder) {
+    const std::filesystem::path theirs = std::filesystem::path(root) += "-theirs";
+    std::ofstream(theirs) << "theirs";
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::function<void()> whileHeld;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { std::filesystem::create_directories(root / "lock" / "inside"); }, {}},
+        {"a link to a file elsewhere", [&] { std::filesystem::create_symlink(theirs, root / "lock"); }, {}},
+        {"a link to nothing", [&] { std::filesystem::create_symlink(root / "nowhere", root / "lock"); }, {}},
+        {"a file deleted while the first game holds the folder", [&] { std::ofstream(root / "lock"); },
+         [&] { std::filesystem::remove(root / "lock"); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        for (const auto& entry : std::filesystem::directory_iterator(root)) std::filesystem::remove_all(entry.path());
+        test.before();
+        {
+            const OtherGame first(root);
+            EXPECT_TRUE(first.IsHolding());
+            if (test.whileHeld) test.whileHeld();
+            EXPECT_TRUE(PlatformServices::Locked(root).isDataFolderInUse);
+        }
+        EXPECT_FALSE(PlatformServices::Locked(root).isDataFolderInUse) << "given back when the first game ends";
+    }
+    std::ifstream read(theirs);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(read), {}), "theirs");
+    std::filesystem::remove(theirs);
+}
+
 TEST_F(DataFolder, ServicesOnAFolderInUseNeitherReadNorWriteIt) {
     std::ofstream(root / "settings.json") << R"({"Sound": -1})";
     const PlatformServices first = PlatformServices::Locked(root);

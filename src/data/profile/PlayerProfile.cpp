@@ -134,14 +134,16 @@ void PlayerProfile::SaveDataToLocal(bool checkCooldown) {
     }
     m_IsSaveDue = false;
     m_SaveCooldownTime = kSaveCooldown;
+    if (m_SaveCount < kMostOfACount) ++m_SaveCount;
     SaveDataToJsonFile(ToJsonString());
 }
 
 void PlayerProfile::SaveDataToJsonFile(const std::string& document) {
     SettingsStore& settings = Platform::Settings();
     settings.SetString(kCopyKey, document);
-    // While the copy is marked as newer, a start loads it and not the file. So it goes to the disk before the file
-    // does, and the mark is taken back only after: a game killed at any moment loads its newest save.
+    // While the copy is marked as newer, a start loads it before the file if its save count is higher. So it goes to
+    // the disk before the file does, and the mark is taken back only after: a game killed at any moment loads its
+    // newest save. Settings that cannot be written leave the mark behind with an older copy, which the count passes by.
     const bool isCopyNewer = settings.Has(kCopyIsNewerKey);
     if (isCopyNewer) settings.Save();
     const std::string path = ProfileManager::GetPlayerCacheFile();
@@ -154,7 +156,8 @@ void PlayerProfile::SaveDataToJsonFile(const std::string& document) {
         Log::Warning("Error fail saving {}", path);
         ++m_SaveTimeFail;
     }
-    // The next save point, a pause or the quit tries again. Until then the copy is the newest save there is.
+    // The next save point, a pause or the quit tries again. Until then the copy is the newest save there is, if the
+    // settings could be written; the player is told either way.
     settings.SetInt(kCopyIsNewerKey, 1);
     settings.Save();
     m_IsSaveFailing = true;

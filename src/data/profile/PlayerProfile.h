@@ -34,7 +34,8 @@ public:
     static constexpr int LevelMax = 50;
     static constexpr size_t kAchievements = 9;
     static constexpr int kDailyGiftDays = 28;
-    /// The setting that holds a copy of the document, and the one that is 1 while that copy is newer than the file.
+    /// The setting that holds a copy of the document, and the one that is 1 while that copy is newer than the file, or
+    /// than no file at all.
     static constexpr const char* kCopyKey = "SuperFetch";
     static constexpr const char* kCopyIsNewerKey = "SuperFetchIsNewer";
 
@@ -478,6 +479,9 @@ public:
     int m_EndlessHighestScores = 0;
     bool IsCheckFixBoughtLastUpdate = false;
     bool IsSavedDataToCloud = false;
+    /// One more at every save, so that a copy marked as newer is loaded only if it was saved after the file. A save
+    /// from before the count was kept reads as 0.
+    int m_SaveCount = 0;
 
     // Not saved
     GameMode m_CurrentSelectedMode = GameMode::NORMAL;

@@ -200,7 +200,8 @@ void PlayerProfile::BoundLoadedNumbers() {
                        &m_TotalPlayedGame,
                        &m_TotalWonPvPGame,
                        &m_TotalDestroyedEnemyEndlessMode,
-                       &m_EndlessHighestScores}) {
+                       &m_EndlessHighestScores,
+                       &m_SaveCount}) {
         Count(*count);
     }
     for (int* level : {&m_OnceMainWeaponLevel, &m_OnceSubShipLevel, &m_OnceShieldLevel}) {

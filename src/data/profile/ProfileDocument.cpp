@@ -210,6 +210,7 @@ void VisitKeys(PlayerProfile& p, Visitor& key) {
     key("m_EndlessHighestScores", p.m_EndlessHighestScores);
     key("IsCheckFixBoughtLastUpdate", p.IsCheckFixBoughtLastUpdate);
     key("IsSavedDataToCloud", p.IsSavedDataToCloud);
+    key("m_SaveCount", p.m_SaveCount);
 }
 
 template <class T>

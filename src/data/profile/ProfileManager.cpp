@@ -5,6 +5,7 @@
 #include "core/flow/GameManager.h"
 #include "core/ui/MyTipView.h"
 #include "data/GameText.h"
+#include "engine/platform/KeptName.h"
 #include "engine/platform/Platform.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/quests/DailyQuestManager.h"
@@ -18,7 +19,8 @@ namespace {
 constexpr int kTextCannotSave = 820;
 constexpr float kNoticeSeconds = 6;
 
-// Beside the profile: what could not be read, kept for repairing by hand.
+// Beside the profile: what could not be read, kept for repairing by hand. Each but the set-aside file is numbered on,
+// so that none replaces one kept before.
 constexpr const char* kUnreadableSuffix = ".unreadable";
 constexpr const char* kReplacedSuffix = ".old";
 constexpr const char* kUnreadableCopySuffix = ".copy.unreadable";
@@ -82,29 +84,38 @@ void ProfileManager::CreateOrLoadLocalProfile() {
     const std::string path = GetPlayerCacheFile();
     const std::string keptAs = path + kUnreadableSuffix;
     const std::string copy = Platform::Settings().GetString(PlayerProfile::kCopyKey);
+    const bool isCopyMarked = Platform::Settings().GetInt(PlayerProfile::kCopyIsNewerKey) == 1;
+    std::unique_ptr<PlayerProfile> copied = copy.empty() ? nullptr : PlayerProfile::FromJsonString(copy);
     bool isCopyTried = false;
     const auto tryCopy = [&] {
         if (isCopyTried) return false;
         isCopyTried = true;
-        if (TryLoad(copy)) return true;
+        if (TryLoad(std::move(copied))) return true;
         // The next save writes over it, and it may be the last record of that progress.
         if (!copy.empty()) KeepUnreadableCopy(copy);
         return false;
     };
-    if (Platform::Settings().GetInt(PlayerProfile::kCopyIsNewerKey) == 1 && tryCopy()) return;
 
-    // Deleting the file is how a player starts over, so a missing one does not fall back on the copy. Anything else
-    // under its name, a link to nothing or a folder included, is only unreadable.
+    // Deleting the file is how a player starts over, so a missing one does not fall back on the copy unless the copy
+    // is marked as saved where the file could not be. Anything else under its name, a link to nothing or a folder
+    // included, is only unreadable.
     if (files.Exists(path)) {
         // Something has taken the place of a file set aside before, so that one no longer stands for a save that
         // never landed: without this, deleting the file later would not start the player over.
-        if (files.Exists(keptAs)) files.Rename(keptAs, keptAs + kReplacedSuffix);
+        if (files.Exists(keptAs)) KeepAside(keptAs, keptAs + kReplacedSuffix);
         const std::optional<std::string> document = files.Read(path);
-        if (document && TryLoad(*document)) return;
+        std::unique_ptr<PlayerProfile> saved =
+            document && !document->empty() ? PlayerProfile::FromJsonString(*document) : nullptr;
+        if (saved) {
+            if (IsCopyNewer(copied.get(), *saved, isCopyMarked) && tryCopy()) return;
+            if (TryLoad(std::move(saved))) return;
+        }
         // The next save would replace the file, and with it any chance of repairing it by hand. Moved, never
         // copied: it may be huge.
-        if (!document || !document->empty()) files.Rename(path, keptAs);
+        if (!document || !document->empty()) KeepAside(path, keptAs);
         Log::Warning("{} cannot be read; trying its copy", path);
+        if (tryCopy()) return;
+    } else if (isCopyMarked) {
         if (tryCopy()) return;
     } else if (files.Exists(keptAs)) {
         // A file set aside whose replacement never landed, for a full disk or a game killed in between: it was not
@@ -115,15 +126,42 @@ void ProfileManager::CreateOrLoadLocalProfile() {
     CreateNewPlayer();
 }
 
-void ProfileManager::KeepUnreadableCopy(const std::string& copy) {
-    const std::string keptAs = GetPlayerCacheFile() + kUnreadableCopySuffix;
-    Log::Warning("The copy of the profile cannot be read either; it is kept as {}", keptAs);
-    // On a full disk it stays in the settings instead, which the new copy can only reach together with it.
-    if (!Platform::Files().Write(keptAs, copy)) Platform::Settings().SetString(kUnreadableCopyKey, copy);
+bool ProfileManager::IsCopyNewer(const PlayerProfile* copy, const PlayerProfile& file, bool isCopyMarked) {
+    // Only a save that missed the file marks its copy, so without the mark the file rules, even one put back by hand.
+    // The mark may outlive saves that did reach the file, when the settings could not be written after them.
+    if (!isCopyMarked) return false;
+    // Tried only to be kept.
+    if (!copy) return true;
+    // A tie is the same save. Between two saves from before the count was kept, the mark alone decides, as it did then.
+    return copy->m_SaveCount > file.m_SaveCount || (copy->m_SaveCount == 0 && file.m_SaveCount == 0);
 }
 
-bool ProfileManager::TryLoad(const std::string& document) {
-    m_LocalProfile = document.empty() ? nullptr : PlayerProfile::FromJsonString(document);
+void ProfileManager::KeepAside(const std::string& from, const std::string& name) {
+    FileStore& files = Platform::Files();
+    const auto keptAs = NextKeptName(name, [&](std::string_view taken) { return files.Exists(taken); });
+    if (keptAs && files.Rename(from, *keptAs)) return;
+    Log::Warning("{} is left where it is", from);
+}
+
+void ProfileManager::KeepUnreadableCopy(const std::string& copy) {
+    FileStore& files = Platform::Files();
+    SettingsStore& settings = Platform::Settings();
+    const std::string name = GetPlayerCacheFile() + kUnreadableCopySuffix;
+    const auto keptAs = NextKeptName(name, [&](std::string_view taken) { return files.Exists(taken); });
+    if (!keptAs) return;
+    if (files.Write(*keptAs, copy)) {
+        Log::Warning("The copy of the profile cannot be read either; it is kept as {}", *keptAs);
+        return;
+    }
+    // On a full disk it stays in the settings instead, which the new copy can only reach together with it.
+    const auto key = NextKeptName(kUnreadableCopyKey, [&](std::string_view taken) { return settings.Has(taken); });
+    if (!key) return;
+    Log::Warning("The copy of the profile cannot be read either; it is kept in the setting {}", *key);
+    settings.SetString(*key, copy);
+}
+
+bool ProfileManager::TryLoad(std::unique_ptr<PlayerProfile> profile) {
+    m_LocalProfile = std::move(profile);
     if (!m_LocalProfile) return false;
     try {
         m_LocalProfile->LoadLocalProfile();

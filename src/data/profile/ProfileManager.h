@@ -126,7 +126,11 @@ public:
 
 private:
     void CreateOrLoadLocalProfile();
-    bool TryLoad(const std::string& document);
+    bool TryLoad(std::unique_ptr<PlayerProfile> profile);
+    /// Whether a start tries the copy before the file: only a marked copy saved after the file.
+    static bool IsCopyNewer(const PlayerProfile* copy, const PlayerProfile& file, bool isCopyMarked);
+    /// Renames the file to the name, or on to the next that is free; it stays if none is.
+    static void KeepAside(const std::string& from, const std::string& name);
     /// Before anything can write over it.
     static void KeepUnreadableCopy(const std::string& copy);
     void CreateNewPlayer();

@@ -3,13 +3,19 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/platform/KeptName.h"
 
 namespace q7 {
 
 FileSettingsStore::FileSettingsStore(std::shared_ptr<FileStore> files) : m_Files(std::move(files)) {
     if (!m_Files->Exists(kPath) || Load()) return;
-    Log::Warning("The settings cannot be read. They are kept as {}; starting with defaults.", kCorruptPath);
-    m_Files->Rename(kPath, kCorruptPath);
+    // Never over settings kept before: each may be the only record of what the player had.
+    const auto keptAs = NextKeptName(kCorruptPath, [&](std::string_view name) { return m_Files->Exists(name); });
+    if (keptAs && m_Files->Rename(kPath, *keptAs)) {
+        Log::Warning("The settings cannot be read. They are kept as {}; starting with defaults.", *keptAs);
+    } else {
+        Log::Warning("The settings cannot be read, nor kept; starting with defaults.");
+    }
 }
 
 bool FileSettingsStore::Load() {

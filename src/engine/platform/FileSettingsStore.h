@@ -1,4 +1,5 @@
-/// Settings kept as one JSON object in a file. An unreadable file is kept aside, and the game starts with defaults.
+/// Settings kept as one JSON object in a file. An unreadable file is kept aside, beside any kept before, and the game
+/// starts with defaults.
 #pragma once
 
 #include <map>
@@ -11,6 +12,7 @@ namespace q7 {
 class FileSettingsStore final : public SettingsStore {
 public:
     static constexpr std::string_view kPath = "/settings.json";
+    /// Then with ".2" and on, up to `kMaxKept`.
     static constexpr std::string_view kCorruptPath = "/settings.corrupt.json";
 
     explicit FileSettingsStore(std::shared_ptr<FileStore> files);

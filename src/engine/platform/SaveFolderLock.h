@@ -8,9 +8,7 @@ namespace q7 {
 
 class SaveFolderLock {
 public:
-    /// In the folder, which is created. The file stays; only the lock on it says anything.
-    static constexpr const char* kFileName = "lock";
-
+    /// A lock of the folder itself, which is created: no entry in it can stand in for the lock or take it away.
     /// Takes the lock at once or not at all: it never waits.
     explicit SaveFolderLock(const std::filesystem::path& folder);
     ~SaveFolderLock();
@@ -18,7 +16,7 @@ public:
     SaveFolderLock& operator=(const SaveFolderLock&) = delete;
 
     /// Another running game holds the folder. A folder that cannot be locked at all, such as one that cannot be
-    /// written, is not in use: nothing could be saved in it by anyone.
+    /// created, is not in use: nothing could be saved in it by anyone.
     bool IsInUse() const { return m_IsInUse; }
 
 private:
