@@ -7,6 +7,9 @@ find_library(BENCHMARK_MAIN benchmark_main REQUIRED)
 include(GoogleTest)
 
 file(GLOB support_sources CONFIGURE_DEPENDS tests/support/*.cpp)
+# It replaces new and delete, so only the programs whose tests refuse blocks link it.
+set(refused_blocks ${CMAKE_SOURCE_DIR}/tests/support/RefusedBlocks.cpp)
+list(REMOVE_ITEM support_sources ${refused_blocks})
 add_library(q7_test_support STATIC ${support_sources})
 use_project_options(q7_test_support)
 target_include_directories(q7_test_support PUBLIC tests)
@@ -46,3 +49,5 @@ add_dependencies(bench assets)
 
 # The engine's own tests look behind its interfaces.
 target_link_libraries(engine_tests PRIVATE engine_libraries)
+target_sources(engine_tests PRIVATE ${refused_blocks})
+target_sources(data_tests PRIVATE ${refused_blocks})

@@ -1,49 +1,23 @@
 #include <gmock/gmock.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <nlohmann/json.hpp>
 
 #include "data/catalogue/GameData.h"
 #include "data/profile/ProfileManager.h"
 #include "support/DiskGameTest.h"
-
-namespace {
-
-/// While it is not zero, a block larger than this fails, as it would under a memory limit.
-std::atomic<size_t> largestBlock{0};
-
-void* Allocate(size_t size) noexcept {
-    const size_t largest = largestBlock.load(std::memory_order_relaxed);
-    if (largest != 0 && size > largest) return nullptr;
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-}  // namespace
-
-// Every form that the blocks of the others come from or go back to, so that all are the C library's.
-[[gnu::noinline]] void* operator new(size_t size) {
-    if (void* block = Allocate(size)) return block;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new(size_t size, const std::nothrow_t& /*unused*/) noexcept {
-    return Allocate(size);
-}
-[[gnu::noinline]] void operator delete(void* block) noexcept {
-    std::free(block);
-}
-[[gnu::noinline]] void operator delete(void* block, size_t /*size*/) noexcept {
-    std::free(block);
-}
-[[gnu::noinline]] void operator delete(void* block, const std::nothrow_t& /*unused*/) noexcept {
-    std::free(block);
-}
+#include "support/RefusedBlocks.h"
 
 namespace q7 {
 namespace {
 
 using nlohmann::ordered_json;
+
+/// Far more than the file itself, and than the whole game needs for any one thing.
+constexpr size_t kLargestBlock = size_t{128} << 20;
+
+bool IsTooLarge(size_t size) {
+    return size > kLargestBlock;
+}
 
 /// A save on a real data folder with a list or a text far longer than play makes, written by hand.
 class LongSave : public DiskGameTest {
@@ -66,10 +40,10 @@ TEST_F(LongSave, AScoreTextOfMillionsOfPiecesIsReadUnderAMemoryLimit) {
     save["m_ScoresByLevelStrings"][0] = "1234,5,6" + std::string(FileStore::kMaxFileBytes - 1024 - text.size(), ',');
     Write("pi4.txt", save.dump());
 
-    // Far more than the file itself, and than the whole game needs for any one thing.
-    largestBlock = size_t{128} << 20;
+    // As under a limit of memory.
+    RefuseBlocks(IsTooLarge);
     Restart();
-    largestBlock = 0;
+    RefuseBlocks(nullptr);
     EXPECT_EQ(Profile().GetGold(), kGold);
     EXPECT_EQ(Profile().GetScoresByLevel(1, GameMode::NORMAL), 1234);
     EXPECT_EQ(Profile().GetScoresByLevel(1, GameMode::HARD), 5);

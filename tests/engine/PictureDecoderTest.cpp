@@ -3,51 +3,25 @@
 #include <zlib.h>
 
 #include <atomic>
-#include <cstdlib>
-#include <new>
 #include <thread>
 
 #include "engine/render/PictureDecoder.h"
 #include "engine/render/SpriteData.h"
 #include "engine/scene/Assets.h"
 #include "support/GameTest.h"
-
-namespace {
-
-/// While it names a thread, an allocation on any other thread fails, as it would with the memory used up.
-std::atomic<std::thread::id> onlyAllocating;
-
-void* Allocate(size_t size) noexcept {
-    const std::thread::id allowed = onlyAllocating.load(std::memory_order_relaxed);
-    if (allowed != std::thread::id() && allowed != std::this_thread::get_id()) return nullptr;
-    return std::malloc(size == 0 ? 1 : size);
-}
-
-}  // namespace
-
-// Every form that the blocks of the others come from or go back to, so that all are the C library's. Not inlined, so
-// that the compiler does not take the blocks for ones that the standard forms made.
-[[gnu::noinline]] void* operator new(size_t size) {
-    if (void* block = Allocate(size)) return block;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new(size_t size, const std::nothrow_t& /*unused*/) noexcept {
-    return Allocate(size);
-}
-[[gnu::noinline]] void operator delete(void* block) noexcept {
-    std::free(block);
-}
-[[gnu::noinline]] void operator delete(void* block, size_t /*size*/) noexcept {
-    std::free(block);
-}
-[[gnu::noinline]] void operator delete(void* block, const std::nothrow_t& /*unused*/) noexcept {
-    std::free(block);
-}
+#include "support/RefusedBlocks.h"
 
 namespace q7 {
 namespace {
 
 using Pictures = GameTest;
+
+/// The one thread whose blocks are not refused.
+std::atomic<std::thread::id> onlyAllocating;
+
+bool IsOffThatThread(size_t /*size*/) {
+    return onlyAllocating.load(std::memory_order_relaxed) != std::this_thread::get_id();
+}
 
 std::string SmallPicture() {
     return Assets::ReadText("../tests/services/pictures/small.png").value();
@@ -198,10 +172,11 @@ TEST_F(Pictures, AreUnpackedOffTheFrameAndBecomeSpritesOneAFrame) {
 TEST_F(Pictures, WithoutMemoryForThemAreDroppedAndTheNextOnesAreUnpacked) {
     std::vector<std::shared_ptr<const DecodedPicture>> dropped;
     onlyAllocating = std::this_thread::get_id();
+    RefuseBlocks(IsOffThatThread);
     // Enough of them that the answers outgrow any room set aside for them.
     for (int i = 0; i < 16; ++i) dropped.push_back(PictureDecoder::Decode(SmallPicture(), 64));
     AwaitPictures();
-    onlyAllocating = std::thread::id();
+    RefuseBlocks(nullptr);
     for (const auto& picture : dropped) {
         EXPECT_TRUE(picture->isDone);
         EXPECT_FALSE(picture->sprite);
