@@ -165,37 +165,6 @@ TEST_F(DataFolder, SettingsAndTheDeviceIdOutliveTheProgram) {
     EXPECT_EQ(second.device->Id(), first.device->Id());
 }
 
-TEST_F(DataFolder, OneGameAtATimeHoldsTheFolderUntilItEnds) {
-    {
-        const SaveFolderLock first(root);
-        EXPECT_FALSE(first.IsInUse());
-        EXPECT_TRUE(SaveFolderLock(root).IsInUse()) << "also within one process";
-        EXPECT_FALSE(SaveFolderLock(root / "other").IsInUse());
-    }
-    EXPECT_FALSE(SaveFolderLock(root).IsInUse()) << "given back when the game ends";
-
-    // A game killed while it holds the folder leaves no lock behind.
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const SaveFolderLock held(root);
-        const char taken = held.IsInUse() ? 'n' : 'y';
-        (void)!write(ready[1], &taken, 1);
-        for (;;) pause();
-    }
-    char taken = 0;
-    ASSERT_EQ(read(ready[0], &taken, 1), 1);
-    EXPECT_EQ(taken, 'y');
-    EXPECT_TRUE(SaveFolderLock(root).IsInUse());
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    close(ready[0]);
-    close(ready[1]);
-    EXPECT_FALSE(SaveFolderLock(root).IsInUse());
-}
-
 /// A game in another process that holds the folder until it is killed.
 class OtherGame {
 public:
@@ -214,6 +183,7 @@ public:
         close(ready[0]);
         close(ready[1]);
     }
+    /// Killed, as a game can be, with no chance to give anything back.
     ~OtherGame() {
         if (m_Process <= 0) return;
         kill(m_Process, SIGKILL);
@@ -228,6 +198,24 @@ private:
     pid_t m_Process = -1;
     bool m_IsHolding = false;
 };
+
+TEST_F(DataFolder, OneGameAtATimeHoldsTheFolderUntilItEnds) {
+    {
+        const SaveFolderLock first(root);
+        EXPECT_FALSE(first.IsInUse());
+        EXPECT_TRUE(SaveFolderLock(root).IsInUse()) << "also within one process";
+        EXPECT_FALSE(SaveFolderLock(root / "other").IsInUse());
+    }
+    EXPECT_FALSE(SaveFolderLock(root).IsInUse()) << "given back when the game ends";
+
+    // A game killed while it holds the folder leaves no lock behind.
+    {
+        const OtherGame killed(root);
+        EXPECT_TRUE(killed.IsHolding());
+        EXPECT_TRUE(SaveFolderLock(root).IsInUse());
+    }
+    EXPECT_FALSE(SaveFolderLock(root).IsInUse());
+}
 
 TEST_F(DataFolder, NothingAtTheLockFileOrDoneToItLetsTwoGamesShareTheFolder) {
     const std::filesystem::path theirs = std::filesystem::path(root) += "-theirs";
