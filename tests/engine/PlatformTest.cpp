@@ -89,6 +89,14 @@ TEST_F(DataFolder, AFailedWriteLeavesTheOldFile) {
     std::filesystem::remove(root / "save.new" / "inside");
     EXPECT_TRUE(files.Write("/save", "newer"));
     EXPECT_EQ(files.Read("/save"), "newer");
+    // What could not be read back is not written at all, on disk as in the fake.
+    const std::string tooBig(FileStore::kMaxFileBytes + 1, 'x');
+    EXPECT_FALSE(files.Write("/save", tooBig));
+    EXPECT_EQ(files.Read("/save"), "newer");
+    EXPECT_TRUE(files.Write("/save", tooBig.substr(1)));
+    FakeFileStore fake;
+    EXPECT_FALSE(fake.Write("/save", tooBig));
+    EXPECT_FALSE(fake.Exists("/save"));
 }
 
 TEST_F(DataFolder, WhatStandsBesideAFileIsClearedAndNeverWrittenThrough) {

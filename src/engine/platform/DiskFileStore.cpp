@@ -95,7 +95,7 @@ std::optional<std::string> DiskFileStore::Read(std::string_view path) const {
 
 bool DiskFileStore::Write(std::string_view path, std::string_view bytes) {
     const fs::path target = Resolve(path);
-    if (target.empty()) return false;
+    if (target.empty() || bytes.size() > kMaxFileBytes) return false;
     const fs::path beside = fs::path(target) += ".new";
     if (!WriteAndSync(beside, bytes)) return false;
     if (std::rename(beside.c_str(), target.c_str()) == 0) return true;

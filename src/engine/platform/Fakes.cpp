@@ -14,7 +14,7 @@ std::optional<std::string> FakeFileStore::Read(std::string_view path) const {
 }
 
 bool FakeFileStore::Write(std::string_view path, std::string_view bytes) {
-    if (diskFull || unwritable.contains(path)) return false;
+    if (diskFull || unwritable.contains(path) || bytes.size() > kMaxFileBytes) return false;
     files[std::string(path)] = bytes;
     return true;
 }

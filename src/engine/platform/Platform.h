@@ -32,7 +32,8 @@ public:
     virtual bool Exists(std::string_view path) const = 0;
     /// Nothing for an entry that is not a file, cannot be read or is bigger than `kMaxFileBytes`.
     virtual std::optional<std::string> Read(std::string_view path) const = 0;
-    /// Replaces the file atomically. On failure the old one is untouched.
+    /// Replaces the file atomically. On failure the old one is untouched. More than `kMaxFileBytes` is never written:
+    /// it could not be read back, so such a write fails as on a full disk.
     virtual bool Write(std::string_view path, std::string_view bytes) = 0;
     virtual bool Rename(std::string_view from, std::string_view to) = 0;
     virtual bool CreateFolder(std::string_view path) = 0;
