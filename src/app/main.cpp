@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "engine/audio/Mixer.h"
 #include "engine/platform/Window.h"
+#include "services/ads/ClassMyAds.h"
 
 int main(int argc, char** argv) try {
     using namespace q7;
@@ -23,7 +24,8 @@ int main(int argc, char** argv) try {
     const std::unique_ptr<Window> window =
         Window::Open("Quellan 7", kAppId, (FindGameFolders().baked / kWindowIcon).string());
     if (dataFolder.empty()) dataFolder = Window::DataFolder("quellan7");
-    std::unique_ptr<Engine> engine = MakeGameEngine(PlatformServices::Locked(dataFolder), std::random_device()());
+    std::unique_ptr<Engine> engine =
+        MakeGameEngine(PlatformServices::Locked(dataFolder, IsGameSetting), std::random_device()());
     Mixer::Open();
     engine->OpenScene(kFirstScene);
     const RunFigures figures = window->Run(*engine, verbose);

@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/EngineLocal.h"
 #include "engine/platform/Addresses.h"
@@ -77,6 +79,35 @@ protected:
 
     std::filesystem::path root;
 };
+
+/// Whether `holds` answers true in a child process that may take only `bytes` more address space than it had: what
+/// a tree of the whole file would cost fails there. Under the address sanitizer, which reserves its own, with no limit.
+bool HoldsWithin(size_t bytes, const std::function<bool()>& holds) {
+    const pid_t child = fork();
+    if (child == 0) {
+        bool isHeld = false;
+        try {
+#if !defined(__SANITIZE_ADDRESS__)
+            std::ifstream status("/proc/self/status");
+            std::string line;
+            size_t kilobytes = 0;
+            while (std::getline(status, line)) {
+                if (line.starts_with("VmSize:")) kilobytes = std::stoul(line.substr(7));
+            }
+            const rlimit limit{.rlim_cur = kilobytes * 1024 + bytes, .rlim_max = RLIM_INFINITY};
+            if (kilobytes == 0 || setrlimit(RLIMIT_AS, &limit) != 0) _exit(2);
+#endif
+            isHeld = holds();
+        } catch (...) {
+        }
+        _exit(isHeld ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// What a normal start may take on top for reading one local document, whatever it holds.
+constexpr size_t kMostForADocument = size_t{100} << 20;
 
 TEST_F(DataFolder, AFailedWriteLeavesTheOldFile) {
     DiskFileStore files(root);
@@ -310,6 +341,85 @@ TEST(Settings, AreWrittenOnlyWhenChangedAndAgainAfterAFailure) {
     EXPECT_TRUE(files->files.empty());
 }
 
+TEST(Settings, ReadAsTheWholeDocumentWasWithinTheirBounds) {
+    const std::string longKey(FileSettingsStore::kMostKeyBytes + 1, 'k');
+    const std::string longText(FileSettingsStore::kMostTextBytes + 1, 't');
+    const std::string longest(FileSettingsStore::kMostTextBytes, 't');
+    struct Case {
+        std::string file;
+        std::vector<std::string> keys;
+        int number;
+        float real;
+        std::string text;
+    };
+    const Case cases[] = {
+        {R"({"n": 5000000000, "r": 2.5, "t": "a\u20ac", "x": null, "y": true, "z": {"n": 1}})",
+         {"n", "r", "t"},
+         705032704,
+         2.5f,
+         "a\u20ac"},
+        {R"({"n": 1, "n": 18446744073709551615, "r": 1, "r": 1.0, "t": 1, "t": [1], "t": "b"})",
+         {"n", "r", "t"},
+         -1,
+         1,
+         "b"},
+        {R"({"n": 1, "n": [1, [2]], "r": "x", "r": {}, "t": "c", "t": null})", {}, 0, 0, ""},
+        {R"({"n": 9, ")" + longKey + R"(": 1, "r": 0.5, "t": ")" + longText + R"("})", {"n", "r"}, 9, 0.5f, ""},
+        {R"({"t": "d", "t": ")" + longText + R"("})", {}, 0, 0, ""},
+        {R"({"t": ")" + longest + R"("})", {"t"}, 0, 0, longest},
+    };
+    for (const Case& test : cases) {
+        const auto files = std::make_shared<FakeFileStore>();
+        files->Write(FileSettingsStore::kPath, test.file);
+        const FileSettingsStore settings(files);
+        std::vector<std::string> keys;
+        for (const char* key : {"n", "r", "t", "x", "y", "z", longKey.c_str()}) {
+            if (settings.Has(key)) keys.emplace_back(key);
+        }
+        const std::string shown = test.file.substr(0, 80);
+        EXPECT_EQ(keys, test.keys) << shown;
+        EXPECT_EQ(settings.GetInt("n"), test.number) << shown;
+        EXPECT_EQ(settings.GetFloat("r"), test.real) << shown;
+        const std::string text = settings.GetString("t");
+        EXPECT_TRUE(text == test.text) << shown << " read " << text.size() << " bytes";
+        EXPECT_FALSE(files->Exists(FileSettingsStore::kCorruptPath)) << shown;
+    }
+}
+
+// A settings file of millions of keys or levels, written by hand under the read limit, is read in little memory, and
+// what is written after it reads back with the game's own values.
+TEST_F(DataFolder, SettingsOfMillionsOfKeysOrLevelsCostLittle) {
+    constexpr IsOwnSetting kIsOwn = [](std::string_view key) {
+        return key.starts_with("Life") || key.starts_with("Copy") || key == "Sound";
+    };
+    const std::string copy = R"({"gold": 4500, "name": "\"Ann\""})";
+    const std::string own = R"("Copy": )" + nlohmann::json(copy).dump() + R"(, "LifeTime": 3, "Sound": 1)";
+    std::string manyKeys = "{";
+    for (int key = 0; key < 1'300'000; ++key) manyKeys += fmt::format(R"("k{}":1,)", key);
+    manyKeys += own + "}";
+    const std::string deepKey =
+        R"({"deep": )" + std::string(7'800'000, '[') + std::string(7'800'000, ']') + ", " + own + "}";
+
+    for (const std::string* file : {&std::as_const(manyKeys), &deepKey}) {
+        ASSERT_LT(file->size(), FileStore::kMaxFileBytes);
+        const auto files = std::make_shared<DiskFileStore>(root);
+        ASSERT_TRUE(files->Write(FileSettingsStore::kPath, *file));
+        EXPECT_TRUE(HoldsWithin(kMostForADocument, [&] {
+            FileSettingsStore settings(files, kIsOwn);
+            settings.SetInt("Sound", 0);
+            settings.Save();
+            return settings.GetInt("LifeTime") == 3;
+        })) << file->size();
+
+        const FileSettingsStore next(files, kIsOwn);
+        EXPECT_EQ(next.GetString("Copy"), copy);
+        EXPECT_EQ(next.GetInt("LifeTime"), 3);
+        EXPECT_EQ(next.GetInt("Sound", 1), 0) << "saved after the crowded file";
+        EXPECT_FALSE(next.Has("deep"));
+        EXPECT_FALSE(files->Exists(FileSettingsStore::kCorruptPath));
+    }
+}
+
 // A full disk is asked again when something changes, and on pause and quit, not at the end of every frame.
 TEST_F(DataFolder, AFailedSettingsWriteIsTriedAgainAtTheNextSavePointOnly) {
     namespace fs = std::filesystem;
@@ -373,6 +483,25 @@ TEST_F(ServicesFile, NestedTooDeeplyIsIgnoredAsABrokenOne) {
         Write("services.json", text);
         ResetEngine();
         EXPECT_EQ(Platform::Service("countryUrl"), address) << text.substr(0, 80);
+    }
+}
+
+TEST_F(ServicesFile, MillionsOfKeysOrNumbersCostLittle) {
+    OverrideAsset("services.json", R"({"countryUrl": "http://shipped", "houseAdsUrl": "http://ads"})");
+    std::string manyKeys = R"({"countryUrl": "http://mine")";
+    for (int key = 0; key < 1'000'000; ++key) manyKeys += fmt::format(R"(,"k{}":"")", key);
+    manyKeys += R"(,"houseAdsUrl": "http://past the bound"})";
+    std::string longList = R"({"countryUrl": "http://mine", "list": [0)";
+    for (int number = 1; number < 7'800'000; ++number) longList += ",0";
+    longList += "]}";
+
+    for (const std::string* file : {&manyKeys, &longList}) {
+        ASSERT_LT(file->size(), FileStore::kMaxFileBytes);
+        Write("services.json", *file);
+        ResetEngine();
+        EXPECT_TRUE(HoldsWithin(kMostForADocument, [] {
+            return Platform::Service("countryUrl") == "http://mine" && Platform::Service("houseAdsUrl") == "http://ads";
+        })) << file->size();
     }
 }
 

@@ -4,10 +4,12 @@
 
 #include "engine/render/PictureDecoder.h"
 #include "engine/scene/Scenes.h"
+#include "services/ads/ClassMyAds.h"
 
 namespace q7 {
 
 void GameTest::SetUp() {
+    fakes.isOwnSetting = IsGameSetting;
     Log::TakeErrors();
     ResetEngine();
 }

@@ -5,6 +5,7 @@
 #include "engine/platform/Fakes.h"
 #include "engine/scene/Assets.h"
 #include "playtest/Playtest.h"
+#include "services/ads/ClassMyAds.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ int main(int argc, char** argv) try {
     if (!dataFolder.empty()) {
         // As the game does, it keeps off a folder that another game or playtest holds; with no one to see the game's
         // notice, it stops at once.
-        const PlatformServices real = PlatformServices::Locked(dataFolder);
+        const PlatformServices real = PlatformServices::Locked(dataFolder, IsGameSetting);
         if (real.isDataFolderInUse) throw std::runtime_error(dataFolder + " is in use by another game");
         services.files = real.files;
         services.settings = real.settings;

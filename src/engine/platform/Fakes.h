@@ -112,6 +112,8 @@ struct FakePlatform {
     std::shared_ptr<FakeFileStore> files = std::make_shared<FakeFileStore>();
     /// Set, it keeps the files in place of `files`: a real folder, for faults that only real files have.
     std::shared_ptr<FileStore> disk;
+    /// Handed to the settings store.
+    IsOwnSetting isOwnSetting = nullptr;
     std::shared_ptr<FakeHttpClient> http = std::make_shared<FakeHttpClient>();
     std::shared_ptr<FakeDevice> device = std::make_shared<FakeDevice>();
     std::shared_ptr<FakeAdProvider> ads = std::make_shared<FakeAdProvider>();

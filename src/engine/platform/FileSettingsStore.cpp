@@ -1,13 +1,16 @@
 #include "engine/platform/FileSettingsStore.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FlatJsonObject.h"
 #include "engine/platform/KeptName.h"
 
 namespace q7 {
 
-FileSettingsStore::FileSettingsStore(std::shared_ptr<FileStore> files) : m_Files(std::move(files)) {
+FileSettingsStore::FileSettingsStore(std::shared_ptr<FileStore> files, IsOwnSetting isOwnSetting)
+    : m_Files(std::move(files)), m_IsOwnSetting(isOwnSetting) {
     if (!m_Files->Exists(kPath) || Load()) return;
     // Never over settings kept before: each may be the only record of what the player had.
     const auto keptAs = NextKeptName(kCorruptPath, [&](std::string_view name) { return m_Files->Exists(name); });
@@ -19,13 +22,38 @@ FileSettingsStore::FileSettingsStore(std::shared_ptr<FileStore> files) : m_Files
 }
 
 bool FileSettingsStore::Load() {
-    const auto document = nlohmann::json::parse(m_Files->Read(kPath).value_or(""), nullptr, false);
-    if (!document.is_object()) return false;
-    for (const auto& [key, value] : document.items()) {
-        if (value.is_string()) m_Values[key] = value.get<std::string>();
-        if (value.is_number_integer()) m_Values[key] = value.get<int>();
-        if (value.is_number_float()) m_Values[key] = value.get<float>();
+    // As the whole document was once read: of a key given twice the last value counts, and one of another kind than
+    // these three leaves the key out.
+    size_t kept[2] = {0, 0};
+    bool isAnyLeftOut = false;
+    const auto take = [&](std::string& key, FlatJsonValue& value) {
+        std::optional<Value> read;
+        if (value.kind == FlatJsonValue::Kind::kText) read = std::move(value.text);
+        if (value.kind == FlatJsonValue::Kind::kInteger) read = static_cast<int>(value.integer);
+        if (value.kind == FlatJsonValue::Kind::kFloat) read = static_cast<float>(value.number);
+        size_t& count = kept[m_IsOwnSetting && m_IsOwnSetting(key) ? 1 : 0];
+        const auto entry = m_Values.find(key);
+        if (entry != m_Values.end()) {
+            if (read) {
+                entry->second = std::move(*read);
+            } else {
+                m_Values.erase(entry);
+                --count;
+            }
+        } else if (read && count < kMostKeys) {
+            m_Values.emplace(std::move(key), std::move(*read));
+            ++count;
+        } else if (read) {
+            isAnyLeftOut = true;
+        }
+    };
+    const FlatJsonBounds bounds{.mostKeyBytes = kMostKeyBytes, .mostTextBytes = kMostTextBytes};
+    if (ReadFlatJsonObject(m_Files->Read(kPath).value_or(""), bounds, take) != FlatJsonRead::kRead) {
+        m_Values.clear();
+        return false;
     }
+    if (isAnyLeftOut)
+        Log::Warning("The settings hold more than {} keys of one kind; the rest are left out.", kMostKeys);
     return true;
 }
 

@@ -1,5 +1,6 @@
 /// Settings kept as one JSON object in a file. An unreadable file is kept aside, beside any kept before, and the game
-/// starts with defaults.
+/// starts with defaults. What is read is held to what play makes, so that whatever a file holds, it costs little and
+/// the settings as written again can be read back.
 #pragma once
 
 #include <map>
@@ -14,8 +15,14 @@ public:
     static constexpr std::string_view kPath = "/settings.json";
     /// Then with ".2" and on, up to `kMaxKept`.
     static constexpr std::string_view kCorruptPath = "/settings.corrupt.json";
+    /// Of the game's own keys, and as many of others, the first in the file; the game makes a few hundred at most.
+    static constexpr size_t kMostKeys = 2048;
+    /// A longer key is left out with its value; the game's are a few dozen bytes, a server's a short name.
+    static constexpr size_t kMostKeyBytes = 256;
+    /// A longer text is left out. The longest that the game keeps is the copy of the profile, well under a megabyte.
+    static constexpr size_t kMostTextBytes = size_t{4} << 20;
 
-    explicit FileSettingsStore(std::shared_ptr<FileStore> files);
+    explicit FileSettingsStore(std::shared_ptr<FileStore> files, IsOwnSetting isOwnSetting = nullptr);
 
     bool Has(std::string_view key) const override { return m_Values.contains(key); }
     /// A value of another type reads as the fallback.
@@ -40,6 +47,7 @@ private:
     T Get(std::string_view key, T fallback) const;
 
     std::shared_ptr<FileStore> m_Files;
+    IsOwnSetting m_IsOwnSetting;
     std::map<std::string, Value, std::less<>> m_Values;
     /// Something is not on disk yet.
     bool m_Changed = false;

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <ctime>
 #include <map>
-#include <nlohmann/json.hpp>
 
 #include "engine/base/EngineLocal.h"
 #include "engine/base/Log.h"
@@ -12,6 +11,7 @@
 #include "engine/platform/DiskFileStore.h"
 #include "engine/platform/Fakes.h"
 #include "engine/platform/FileSettingsStore.h"
+#include "engine/platform/FlatJsonObject.h"
 #include "engine/platform/SaveFolderLock.h"
 #include "engine/scene/Assets.h"
 
@@ -41,67 +41,43 @@ using ServiceTable = std::map<std::string, std::string, std::less<>>;
 
 /// The file is a flat object of texts; a few levels more leave room for a list or two.
 constexpr int kMostServiceNesting = 8;
+/// Far above the few dozen names that the game asks for, and the length of each.
+constexpr size_t kMostServiceKeys = 1024;
+constexpr size_t kMostServiceKeyBytes = 256;
+/// An address or an ad unit; a longer text reads as nothing.
+constexpr size_t kMostServiceTextBytes = 64 * 1024;
 
-/// Goes through the text without keeping any of it, and stops at the first object or list nested deeper than
-/// `kMostServiceNesting`, before a tree of millions of levels is built.
-class NestingCheck final : public nlohmann::json_sax<nlohmann::json> {
-public:
-    bool null() override { return true; }
-    bool boolean(bool /*value*/) override { return true; }
-    bool number_integer(number_integer_t /*value*/) override { return true; }
-    bool number_unsigned(number_unsigned_t /*value*/) override { return true; }
-    bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return true; }
-    bool string(string_t& /*value*/) override { return true; }
-    bool binary(binary_t& /*value*/) override { return true; }
-    bool start_object(size_t /*elements*/) override { return Enter(); }
-    bool key(string_t& /*value*/) override { return true; }
-    bool end_object() override { return Leave(); }
-    bool start_array(size_t /*elements*/) override { return Enter(); }
-    bool end_array() override { return Leave(); }
-    bool parse_error(size_t /*position*/, const std::string& /*token*/,
-                     const nlohmann::detail::exception& /*fault*/) override {
-        return false;
-    }
-
-    bool isTooDeep = false;
-
-private:
-    bool Enter() {
-        isTooDeep = ++m_Depth > kMostServiceNesting;
-        return !isTooDeep;
-    }
-    bool Leave() {
-        --m_Depth;
-        return true;
-    }
-
-    int m_Depth = 0;
-};
-
-/// The keys that the file sets. Nothing if it is absent or broken.
+/// The keys that the file sets, read in one pass that keeps nothing else: a file nested deeper than
+/// `kMostServiceNesting` is found before anything of it is built. Nothing if the file is absent or broken.
 std::optional<ServiceTable> ReadServices(const std::optional<std::string>& file) {
     if (!file) return std::nullopt;
-    NestingCheck nesting;
-    nlohmann::json::sax_parse(*file, &nesting, nlohmann::json::input_format_t::json, true, true);
-    if (nesting.isTooDeep) {
-        Log::Warning("services.json nests more than {} levels deep and is ignored", kMostServiceNesting);
-        return std::nullopt;
-    }
-    const auto services = nlohmann::json::parse(*file, nullptr, false, true);
-    if (!services.is_object()) {
-        Log::Warning("services.json is not a JSON object and is ignored");
-        return std::nullopt;
-    }
     ServiceTable table;
-    for (const auto& [key, value] : services.items()) {
-        // A switch that is on reads "true"; what is neither a text nor a switch reads as nothing.
-        if (value.is_boolean()) {
-            table[key] = value.get<bool>() ? "true" : "";
-        } else {
-            table[key] = value.is_string() ? value.get<std::string>() : "";
+    const auto take = [&table](std::string& key, FlatJsonValue& value) {
+        // A switch that is on reads "true"; what is neither a text nor a switch reads as nothing. The last of a key
+        // given twice counts.
+        std::string read;
+        if (value.kind == FlatJsonValue::Kind::kSwitch && value.isOn) read = "true";
+        if (value.kind == FlatJsonValue::Kind::kText) read = std::move(value.text);
+        const auto entry = table.find(key);
+        if (entry != table.end()) {
+            entry->second = std::move(read);
+        } else if (table.size() < kMostServiceKeys) {
+            table.emplace(std::move(key), std::move(read));
         }
+    };
+    const FlatJsonBounds bounds{.mostKeyBytes = kMostServiceKeyBytes,
+                                .mostTextBytes = kMostServiceTextBytes,
+                                .mostNesting = kMostServiceNesting,
+                                .allowsComments = true};
+    switch (ReadFlatJsonObject(*file, bounds, take)) {
+        case FlatJsonRead::kRead: return table;
+        case FlatJsonRead::kTooDeep:
+            Log::Warning("services.json nests more than {} levels deep and is ignored", kMostServiceNesting);
+            return std::nullopt;
+        case FlatJsonRead::kNoObject: break;
     }
-    return table;
+    Log::Warning("services.json is not a JSON object and is ignored");
+    return std::nullopt;
 }
 
 /// Both files, read once a start: the one in the data folder may be big, and is asked for every address.
@@ -129,20 +105,20 @@ std::optional<std::string> HttpRequest::Header(std::string_view name) const {
     return std::nullopt;
 }
 
-PlatformServices PlatformServices::Real(const std::string& dataFolder) {
+PlatformServices PlatformServices::Real(const std::string& dataFolder, IsOwnSetting isOwnSetting) {
     const auto files = std::make_shared<DiskFileStore>(dataFolder);
     return {.clock = std::make_shared<SystemClock>(),
             .files = files,
-            .settings = std::make_shared<FileSettingsStore>(files),
+            .settings = std::make_shared<FileSettingsStore>(files, isOwnSetting),
             .http = std::make_shared<CurlHttpClient>(),
             .device = std::make_shared<DesktopDevice>(*files),
             .analytics = std::make_shared<LogAnalyticsSink>()};
 }
 
-PlatformServices PlatformServices::Locked(const std::string& dataFolder) {
+PlatformServices PlatformServices::Locked(const std::string& dataFolder, IsOwnSetting isOwnSetting) {
     auto lock = std::make_shared<const SaveFolderLock>(dataFolder);
     if (!lock->IsInUse()) {
-        PlatformServices services = Real(dataFolder);
+        PlatformServices services = Real(dataFolder, isOwnSetting);
         services.folderLock = std::move(lock);
         return services;
     }

@@ -39,6 +39,10 @@ public:
     virtual bool CreateFolder(std::string_view path) = 0;
 };
 
+/// Tells the game's own settings keys from others, such as those that a server names: a file that holds too many keys
+/// keeps the game's own.
+using IsOwnSetting = bool (*)(std::string_view key);
+
 /// Values by key. The engine flushes it at the end of every frame, and saves it on pause and last of all on quit.
 class SettingsStore {
 public:
@@ -153,9 +157,9 @@ struct PlatformServices {
     bool isDataFolderInUse = false;
 
     /// The real services, saving in `dataFolder`, which is created. Ads and store are left empty for the game to fill.
-    static PlatformServices Real(const std::string& dataFolder);
+    static PlatformServices Real(const std::string& dataFolder, IsOwnSetting isOwnSetting = nullptr);
     /// The same, with the folder locked. If another game holds it, nothing in it is read or written.
-    static PlatformServices Locked(const std::string& dataFolder);
+    static PlatformServices Locked(const std::string& dataFolder, IsOwnSetting isOwnSetting = nullptr);
 };
 
 namespace Platform {

@@ -42,10 +42,6 @@ constexpr std::string_view kGameSettings[] = {"key_",
                                               "AdsManager_",
                                               "FIRSTTIMETOPLAYZZZ"};
 
-bool IsGameSetting(std::string_view key) {
-    return std::ranges::any_of(kGameSettings, [key](std::string_view start) { return key.starts_with(start); });
-}
-
 std::string WithLargeImage(std::string address) {
     constexpr std::string_view kSmall = "=s144";
     for (size_t at = 0; (at = address.find(kSmall, at)) != std::string::npos;)
@@ -54,6 +50,10 @@ std::string WithLargeImage(std::string address) {
 }
 
 }  // namespace
+
+bool IsGameSetting(std::string_view key) {
+    return std::ranges::any_of(kGameSettings, [key](std::string_view start) { return key.starts_with(start); });
+}
 
 std::optional<ClassMyAds> ClassMyAds::Parse(std::string_view record) {
     const std::vector<std::string> fields = Split(record, ',');

@@ -8,6 +8,9 @@
 
 namespace q7 {
 
+/// Whether a settings key is one of the game's own, which a server's list may not name and a crowded file keeps.
+bool IsGameSetting(std::string_view key);
+
 struct ClassMyAds {
     /// From "ignored,key,title,link,package,bonus,image address,description". Nothing if it is short or its bonus is
     /// no whole number.
