@@ -220,6 +220,55 @@ std::string RefinedJpeg(int refinements, const std::string& between = "") {
     return bytes + "\xFF\xD9";
 }
 
+/// Holds the first thread but the test's that asks SDL for a block of a picture's size, until it is let go or a minute
+/// has passed.
+class HeldPicture {
+public:
+    HeldPicture() {
+        s_Test = std::this_thread::get_id();
+        s_State = kWaiting;
+        SDL_GetMemoryFunctions(&s_Malloc, &s_Calloc, &s_Realloc, &s_Free);
+        SDL_SetMemoryFunctions(Malloc, s_Calloc, s_Realloc, s_Free);
+    }
+    ~HeldPicture() {
+        LetGo();
+        SDL_SetMemoryFunctions(s_Malloc, s_Calloc, s_Realloc, s_Free);
+    }
+    HeldPicture(const HeldPicture&) = delete;
+    HeldPicture& operator=(const HeldPicture&) = delete;
+
+    bool AwaitHeld() {
+        for (int i = 0; i < 60'000 && s_State == kWaiting; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return s_State == kHolding;
+    }
+    bool IsHolding() const { return s_State == kHolding; }
+    void LetGo() { s_State = kLetGo; }
+
+private:
+    enum State { kWaiting, kHolding, kLetGo };
+    /// A picture of 64 x 32 pixels.
+    static constexpr size_t kHeldSize = 64 * 32 * 4;
+
+    static void* Malloc(size_t size) {
+        State waiting = kWaiting;
+        if (size >= kHeldSize && std::this_thread::get_id() != s_Test &&
+            s_State.compare_exchange_strong(waiting, kHolding)) {
+            for (int i = 0; i < 60'000 && s_State == kHolding; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            s_State = kLetGo;
+        }
+        return s_Malloc(size);
+    }
+
+    static inline std::thread::id s_Test;
+    static inline std::atomic<State> s_State;
+    static inline SDL_malloc_func s_Malloc;
+    static inline SDL_calloc_func s_Calloc;
+    static inline SDL_realloc_func s_Realloc;
+    static inline SDL_free_func s_Free;
+};
+
 TEST_F(Pictures, TheSizeIsReadFromTheHeader) {
     std::string wrongSum = PngHeader(8, 8);
     wrongSum[29] ^= 1;
@@ -383,6 +432,22 @@ TEST_F(Pictures, OfMoreScansThanAPictureNeedsAreRefusedUnopened) {
             &served->sprite.Data()->pixels.rgba[4 * (size_t(size.y / 2) * size_t(size.x) + size_t(size.x / 2))];
         for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(middle[channel], colour[channel], 3) << channel;
     }
+}
+
+TEST_F(Pictures, BeingUnpackedDoNotHoldUpTheQuit) {
+    // As long as the unpacking of a large picture may take.
+    HeldPicture held;
+    const auto abandoned = PictureDecoder::Decode(PngPixels{}.File(), size_t{1} << 20);
+    ASSERT_TRUE(held.AwaitHeld());
+    Quit();
+    EXPECT_TRUE(held.IsHolding()) << "The quit waited for the picture";
+    held.LetGo();
+    EXPECT_FALSE(abandoned->isDone);
+
+    ResetEngine();
+    const auto next = PictureDecoder::Decode(PngPixels{}.File(), size_t{1} << 20);
+    AwaitPictures();
+    EXPECT_EQ(next->sprite.Size(), Vec2(64, 32));
 }
 
 }  // namespace

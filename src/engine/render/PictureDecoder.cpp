@@ -22,7 +22,8 @@ struct Job {
     Pixels pixels;
 };
 
-/// Takes jobs in order on a thread that it starts on first use, and joins when the engine ends.
+/// Takes jobs in order on a thread that it starts on first use. When the engine ends, the thread is not waited for:
+/// it ends by itself after the picture that it may be unpacking, and what it touches until then it holds a share of.
 class Worker {
 public:
     Worker() = default;
@@ -30,51 +31,60 @@ public:
     Worker& operator=(const Worker&) = delete;
     ~Worker() {
         {
-            const std::scoped_lock lock(m_Mutex);
-            m_Stopping = true;
+            const std::scoped_lock lock(m_State->mutex);
+            m_State->isStopping = true;
         }
-        m_Wake.notify_one();
-        if (m_Thread.joinable()) m_Thread.join();
+        m_State->wake.notify_one();
+        if (m_Thread.joinable()) m_Thread.detach();
     }
 
     void Add(Job job) {
         {
-            const std::scoped_lock lock(m_Mutex);
-            m_Waiting.push_back(std::move(job));
+            const std::scoped_lock lock(m_State->mutex);
+            m_State->waiting.push_back(std::move(job));
         }
-        if (!m_Thread.joinable()) m_Thread = std::thread(&Worker::Run, this);
-        m_Wake.notify_one();
+        if (!m_Thread.joinable()) m_Thread = std::thread(Run, m_State);
+        m_State->wake.notify_one();
     }
 
     bool IsIdle() {
-        const std::scoped_lock lock(m_Mutex);
-        return m_Waiting.empty() && !m_Working && m_Finished.empty();
+        const std::scoped_lock lock(m_State->mutex);
+        return m_State->waiting.empty() && !m_State->isWorking && m_State->finished.empty();
     }
 
     std::optional<Job> TakeFinished() {
-        const std::scoped_lock lock(m_Mutex);
-        if (m_Finished.empty()) return std::nullopt;
-        Job job = std::move(m_Finished.front());
-        m_Finished.pop_front();
+        const std::scoped_lock lock(m_State->mutex);
+        if (m_State->finished.empty()) return std::nullopt;
+        Job job = std::move(m_State->finished.front());
+        m_State->finished.pop_front();
         return job;
     }
 
 private:
-    void Run() {
-        Work();
+    struct State {
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::list<Job> waiting;
+        std::list<Job> finished;
+        bool isWorking = false;
+        bool isStopping = false;
+    };
+
+    static void Run(const std::shared_ptr<State>& state) {
+        Work(*state);
         // A picture that fails to unpack leaves its error text in this thread's own storage, which is freed only here.
         SDL_TLSCleanup();
     }
 
-    void Work() {
-        std::unique_lock lock(m_Mutex);
+    static void Work(State& state) {
+        std::unique_lock lock(state.mutex);
         while (true) {
-            m_Wake.wait(lock, [this] { return m_Stopping || !m_Waiting.empty(); });
-            if (m_Stopping) return;
+            state.wake.wait(lock, [&] { return state.isStopping || !state.waiting.empty(); });
+            if (state.isStopping) return;
             // The job moves between the lists without a new allocation, which could fail as well as the picture's.
             std::list<Job> working;
-            working.splice(working.end(), m_Waiting, m_Waiting.begin());
-            m_Working = true;
+            working.splice(working.end(), state.waiting, state.waiting.begin());
+            state.isWorking = true;
             lock.unlock();
             Job& job = working.front();
             try {
@@ -84,17 +94,12 @@ private:
             }
             job.bytes = {};
             lock.lock();
-            m_Finished.splice(m_Finished.end(), working);
-            m_Working = false;
+            state.finished.splice(state.finished.end(), working);
+            state.isWorking = false;
         }
     }
 
-    std::mutex m_Mutex;
-    std::condition_variable m_Wake;
-    std::list<Job> m_Waiting;
-    std::list<Job> m_Finished;
-    bool m_Working = false;
-    bool m_Stopping = false;
+    std::shared_ptr<State> m_State = std::make_shared<State>();
     std::thread m_Thread;
 };
 

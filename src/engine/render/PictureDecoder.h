@@ -1,5 +1,6 @@
 /// Unpacks pictures from outside, such as downloaded ads, on a thread of the engine's own, so that a large one holds up
-/// no frame. The engine makes the sprites on its own thread, at most one a frame. Game code only polls:
+/// no frame, nor the quit: when the engine ends, a picture being unpacked is left to its thread, which ends after it.
+/// The engine makes the sprites on its own thread, at most one a frame. Game code only polls:
 /// `while (!picture->isDone) co_await WaitFrame();`
 #pragma once
 
