@@ -3,7 +3,12 @@
 #include <zlib.h>
 
 #include <atomic>
+#include <cstdio>
+#include <fstream>
 #include <thread>
+
+// After <cstdio>: the JPEG library's header uses FILE and size_t without declaring them.
+#include <jpeglib.h>
 
 #include "engine/render/PictureDecoder.h"
 #include "engine/render/SpriteData.h"
@@ -40,6 +45,83 @@ std::string PngHeader(unsigned width, unsigned height) {
     return std::string("\x89PNG\r\n\x1a\n", 8) + BigEndian(13, 4) + header + BigEndian(sum, 4) + BigEndian(0, 4) +
            "IDAT";
 }
+
+/// The most memory that the process has held since it was last asked to forget it, in KB.
+long PeakMemory(bool forget = false) {
+    if (forget) std::ofstream("/proc/self/clear_refs") << "5";
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+std::string Zipped(const std::string& bytes) {
+    uLongf size = compressBound(bytes.size());
+    std::string zipped(size, '\0');
+    EXPECT_EQ(compress2(reinterpret_cast<Bytef*>(zipped.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+                        bytes.size(), Z_BEST_COMPRESSION),
+              Z_OK);
+    zipped.resize(size);
+    return zipped;
+}
+
+/// A chunk of a PNG file: its length, its name, what it holds and its check sum.
+std::string Chunk(const std::string& name, const std::string& body) {
+    const std::string named = name + body;
+    const auto sum = crc32(0, reinterpret_cast<const Bytef*>(named.data()), named.size());
+    return BigEndian(body.size(), 4) + named + BigEndian(sum, 4);
+}
+
+/// What a PNG picture of 64 x 32 holds: in RGBA, or in two colours of a palette, the second see-through.
+struct PngPixels {
+    bool isPalette = false;
+
+    static constexpr int kWidth = 64;
+    static constexpr int kHeight = 32;
+
+    bool IsSecondColour(int x, int y) const { return (x / 8 + y / 8) % 2 == 1; }
+    /// As the file says it.
+    std::string Rows() const {
+        std::string rows;
+        for (int y = 0; y < kHeight; ++y) {
+            rows += '\0';
+            for (int x = 0; x < kWidth; ++x) {
+                if (isPalette) {
+                    rows += static_cast<char>(IsSecondColour(x, y));
+                } else {
+                    rows += {static_cast<char>(4 * x), static_cast<char>(8 * y), '\xC8', static_cast<char>(255 - x)};
+                }
+            }
+        }
+        return rows;
+    }
+    /// As a reader unpacks it.
+    std::vector<uint8_t> Rgba() const {
+        std::vector<uint8_t> rgba;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if (!isPalette) {
+                    rgba.insert(rgba.end(), {uint8_t(4 * x), uint8_t(8 * y), 0xC8, uint8_t(255 - x)});
+                } else if (IsSecondColour(x, y)) {
+                    rgba.insert(rgba.end(), {0x20, 0x40, 0xFF, 0});
+                } else {
+                    rgba.insert(rgba.end(), {0xFF, 0x80, 0x10, 0xFF});
+                }
+            }
+        }
+        return rgba;
+    }
+    /// With `extra` chunks before its image data.
+    std::string File(const std::string& extra = "") const {
+        const std::string header = BigEndian(kWidth, 4) + BigEndian(kHeight, 4) +
+                                   (isPalette ? std::string("\x08\x03\0\0\0", 5) : std::string("\x08\x06\0\0\0", 5));
+        std::string colours;
+        if (isPalette) colours = Chunk("PLTE", "\xFF\x80\x10\x20\x40\xFF") + Chunk("tRNS", std::string("\xFF\0", 2));
+        return std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + colours + extra +
+               Chunk("IDAT", Zipped(Rows())) + Chunk("IEND", "");
+    }
+};
 
 /// A segment of a JPEG file: its marker, its length and what follows.
 std::string Segment(uint8_t marker, const std::string& body) {
@@ -90,6 +172,102 @@ std::string PolyglotJpeg(int side) {
     const std::string jpeg = SavedJpeg(64, 64);
     return jpeg.substr(0, 2) + Segment(0xFE, drawing) + '\x01' + jpeg.substr(2);
 }
+
+/// A progressive JPEG file as the JPEG library writes one, of one colour, with three channels or grey.
+std::string ProgressiveJpeg(int width, int height, bool isGrey) {
+    jpeg_compress_struct writer{};
+    jpeg_error_mgr errors{};
+    writer.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&writer);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&writer, &out, &size);
+    writer.image_width = width;
+    writer.image_height = height;
+    writer.input_components = isGrey ? 1 : 3;
+    writer.in_color_space = isGrey ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&writer);
+    jpeg_simple_progression(&writer);
+    jpeg_start_compress(&writer, TRUE);
+    const std::vector<JSAMPLE> colour = isGrey ? std::vector<JSAMPLE>{90} : std::vector<JSAMPLE>{40, 90, 200};
+    std::vector<JSAMPLE> row;
+    for (int x = 0; x < width; ++x) row.insert(row.end(), colour.begin(), colour.end());
+    for (JSAMPROW rows = row.data(); writer.next_scanline < writer.image_height;)
+        jpeg_write_scanlines(&writer, &rows, 1);
+    jpeg_finish_compress(&writer);
+    jpeg_destroy_compress(&writer);
+    std::string bytes(reinterpret_cast<const char*>(out), size);
+    std::free(out);
+    return bytes;
+}
+
+/// A progressive JPEG file of 256 x 256 grey pixels, 1024 blocks: a scan of what each block holds on average, and then
+/// `refinements` scans that each refine everything else in every block, with `between` before each.
+std::string RefinedJpeg(int refinements, const std::string& between = "") {
+    // One code, one bit long.
+    const std::string oneCode = '\x01' + std::string(15, '\0');
+    std::string bytes =
+        "\xFF\xD8" + Segment(0xDB, '\0' + std::string(64, '\x01')) +
+        Segment(0xC2, "\x08" + BigEndian(256, 2) + BigEndian(256, 2) + std::string("\x01\x01\x11\0", 4)) +
+        // For the averages the code means no change, and for the rest an end of block for the next
+        // 2^14 blocks, and as many again as the 14 bits after it say.
+        Segment(0xC4, '\0' + oneCode + '\0') + Segment(0xC4, "\x10" + oneCode + "\xE0") +
+        Segment(0xDA, std::string("\x01\x01\0\0\0\0", 6)) + std::string(1024 / 8, '\0');
+    for (int i = 0; i < refinements; ++i) {
+        // The code, fourteen ones, and a one to fill the byte, which makes it 0xFF, and so stuffed.
+        bytes += between + Segment(0xDA, std::string("\x01\x01\0\x01\x3F\x10", 6)) + std::string("\x7F\xFF\0", 3);
+    }
+    return bytes + "\xFF\xD9";
+}
+
+/// Holds the first thread but the test's that asks SDL for a block of a picture's size, until it is let go or a minute
+/// has passed.
+class HeldPicture {
+public:
+    HeldPicture() {
+        s_Test = std::this_thread::get_id();
+        s_State = kWaiting;
+        SDL_GetMemoryFunctions(&s_Malloc, &s_Calloc, &s_Realloc, &s_Free);
+        SDL_SetMemoryFunctions(Malloc, s_Calloc, s_Realloc, s_Free);
+    }
+    ~HeldPicture() {
+        LetGo();
+        SDL_SetMemoryFunctions(s_Malloc, s_Calloc, s_Realloc, s_Free);
+    }
+    HeldPicture(const HeldPicture&) = delete;
+    HeldPicture& operator=(const HeldPicture&) = delete;
+
+    bool AwaitHeld() {
+        for (int i = 0; i < 60'000 && s_State == kWaiting; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return s_State == kHolding;
+    }
+    bool IsHolding() const { return s_State == kHolding; }
+    void LetGo() { s_State = kLetGo; }
+
+private:
+    enum State { kWaiting, kHolding, kLetGo };
+    /// A picture of 64 x 32 pixels.
+    static constexpr size_t kHeldSize = 64 * 32 * 4;
+
+    static void* Malloc(size_t size) {
+        State waiting = kWaiting;
+        if (size >= kHeldSize && std::this_thread::get_id() != s_Test &&
+            s_State.compare_exchange_strong(waiting, kHolding)) {
+            for (int i = 0; i < 60'000 && s_State == kHolding; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            s_State = kLetGo;
+        }
+        return s_Malloc(size);
+    }
+
+    static inline std::thread::id s_Test;
+    static inline std::atomic<State> s_State;
+    static inline SDL_malloc_func s_Malloc;
+    static inline SDL_calloc_func s_Calloc;
+    static inline SDL_realloc_func s_Realloc;
+    static inline SDL_free_func s_Free;
+};
 
 TEST_F(Pictures, TheSizeIsReadFromTheHeader) {
     std::string wrongSum = PngHeader(8, 8);
@@ -185,6 +363,91 @@ TEST_F(Pictures, WithoutMemoryForThemAreDroppedAndTheNextOnesAreUnpacked) {
     const auto next = PictureDecoder::Decode(SmallPicture(), 64);
     AwaitPictures();
     EXPECT_EQ(next->sprite.Size(), Vec2(8, 8));
+}
+
+TEST_F(Pictures, CostLittleWhateverTextTheyHold) {
+    // Each unpacks to almost as much as the PNG library takes of one chunk, and twelve of the long texts fit in a file.
+    const std::string zipped = Zipped(std::string(7'990'000, 'a'));
+    const std::string longText(150'000, 'a');
+    const std::pair<std::string, std::string> texts[] = {
+        {"zTXt", std::string("Comment\0\0", 9) + zipped},
+        {"iTXt", std::string("Comment\0\1\0\0\0", 12) + zipped},
+        {"tEXt", std::string("Comment\0", 8) + longText},
+    };
+    for (const bool isPalette : {false, true}) {
+        const PngPixels plain{isPalette};
+        for (const auto& [name, body] : texts) {
+            SCOPED_TRACE(name);
+            std::string chunks;
+            for (int i = 0; i < 12; ++i) chunks += Chunk(name, body);
+            const std::string bytes = plain.File(chunks);
+            ASSERT_LT(bytes.size(), size_t{2} << 20);
+
+            const long before = PeakMemory(true);
+            const PictureSize declared = DeclaredSize(bytes);
+            const Pixels pixels = Pixels::Decode(bytes);
+            const auto served = PictureDecoder::Decode(bytes, PngPixels::kWidth * PngPixels::kHeight);
+            AwaitPictures();
+            EXPECT_LT(PeakMemory() - before, 16 << 10) << "KB";
+
+            EXPECT_EQ(std::tuple(declared.width, declared.height, declared.kind),
+                      std::tuple(64u, 32u, PictureKind::Png));
+            EXPECT_EQ(pixels.rgba, plain.Rgba());
+            ASSERT_TRUE(served->sprite);
+            EXPECT_EQ(served->sprite.Data()->pixels.rgba, plain.Rgba());
+        }
+    }
+}
+
+TEST_F(Pictures, OfMoreScansThanAPictureNeedsAreRefusedUnopened) {
+    const std::string hostile[] = {
+        RefinedJpeg(1000),
+        RefinedJpeg(1000, "\xFF\xFF\xFF"),
+        // A restart marker, and stray bytes that the JPEG library skips.
+        RefinedJpeg(1000, "\xFF\xD0\x12\x34"),
+        RefinedJpeg(1000, Segment(0xFE, "a comment")),
+    };
+    for (const std::string& bytes : hostile) {
+        EXPECT_EQ(DeclaredSize(bytes).kind, PictureKind::None) << bytes.size();
+        EXPECT_FALSE(Sprite::Decode(bytes));
+        const auto served = PictureDecoder::Decode(bytes, size_t{1} << 20);
+        AwaitPictures();
+        EXPECT_FALSE(served->sprite);
+    }
+
+    std::string markersInComments;
+    for (int i = 0; i < 100; ++i) markersInComments += "\xFF\xDA";
+    const std::tuple<std::string, Vec2, std::array<uint8_t, 3>> drawn[] = {
+        {ProgressiveJpeg(200, 100, false), {200, 100}, {40, 90, 200}},
+        {ProgressiveJpeg(64, 48, true), {64, 48}, {90, 90, 90}},
+        {RefinedJpeg(9, Segment(0xFE, markersInComments)), {256, 256}, {128, 128, 128}},
+    };
+    for (const auto& [bytes, size, colour] : drawn) {
+        SCOPED_TRACE(size.x);
+        EXPECT_EQ(DeclaredSize(bytes).kind, PictureKind::Jpeg);
+        const auto served = PictureDecoder::Decode(bytes, size_t{1} << 20);
+        AwaitPictures();
+        ASSERT_EQ(served->sprite.Size(), size);
+        const uint8_t* middle =
+            &served->sprite.Data()->pixels.rgba[4 * (size_t(size.y / 2) * size_t(size.x) + size_t(size.x / 2))];
+        for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(middle[channel], colour[channel], 3) << channel;
+    }
+}
+
+TEST_F(Pictures, BeingUnpackedDoNotHoldUpTheQuit) {
+    // As long as the unpacking of a large picture may take.
+    HeldPicture held;
+    const auto abandoned = PictureDecoder::Decode(PngPixels{}.File(), size_t{1} << 20);
+    ASSERT_TRUE(held.AwaitHeld());
+    Quit();
+    EXPECT_TRUE(held.IsHolding()) << "The quit waited for the picture";
+    held.LetGo();
+    EXPECT_FALSE(abandoned->isDone);
+
+    ResetEngine();
+    const auto next = PictureDecoder::Decode(PngPixels{}.File(), size_t{1} << 20);
+    AwaitPictures();
+    EXPECT_EQ(next->sprite.Size(), Vec2(64, 32));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 /// Unpacks pictures from outside, such as downloaded ads, on a thread of the engine's own, so that a large one holds up
-/// no frame. The engine makes the sprites on its own thread, at most one a frame. Game code only polls:
+/// no frame, nor the quit: when the engine ends, a picture being unpacked is left to its thread, which ends after it.
+/// The engine makes the sprites on its own thread, at most one a frame. Game code only polls:
 /// `while (!picture->isDone) co_await WaitFrame();`
 #pragma once
 
@@ -7,21 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/PictureFile.h"
 #include "engine/render/Sprite.h"
 
 namespace q7 {
 
-/// The reader that measured a picture, which is also the one that unpacks it.
-enum class PictureKind { None, Png, Jpeg };
-
-/// Width and height as the image libraries read them from the header of a PNG or JPEG file, before anything is
-/// unpacked. Zero, and no kind, for anything else and for a header that they cannot read.
-struct PictureSize {
-    unsigned width = 0;
-    unsigned height = 0;
-    PictureKind kind = PictureKind::None;
-};
-
+/// What `PictureFile` measures.
 PictureSize DeclaredSize(std::string_view bytes);
 
 struct DecodedPicture {

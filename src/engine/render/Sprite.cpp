@@ -10,7 +10,7 @@
 #include "engine/base/EngineLocal.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
-#include "engine/render/PictureDecoder.h"
+#include "engine/render/PictureFile.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Json.h"
@@ -19,8 +19,6 @@ namespace q7 {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
-
-constexpr unsigned kMaxSide = 4096;
 
 /// Every baked sprite, from the lists that the bake writes beside the pictures. Only its measures are kept until it is
 /// first asked for; its data is made then and kept, so that every handle of one name shares its place in the atlas.
@@ -123,31 +121,7 @@ private:
 }  // namespace
 
 Pixels Pixels::Decode(std::string_view bytes) {
-    // A huge one is refused before it is unpacked.
-    const PictureSize declared = DeclaredSize(bytes);
-    const unsigned side = std::max(declared.width, declared.height);
-    if (side == 0 || side > kMaxSide) return {};
-    // Unpacked by the reader that measured it: the image library's own guess at the format would also take a picture
-    // of another kind hidden in the file, such as a vector drawing in a comment, at whatever size that declares.
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!source) return {};
-    Surface plain(declared.kind == PictureKind::Png ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source), SDL_FreeSurface);
-    SDL_RWclose(source);
-    // Nothing more is made of a surface larger than the header said.
-    if (plain && size_t(plain->w) * size_t(plain->h) > size_t{declared.width} * declared.height) return {};
-    // The decoded surface, a conversion and the copy are each as big as the picture, which may be the size of the
-    // screen: no more than two of them are held at once, and a picture of whole colours goes straight into the copy.
-    if (plain && SDL_ISPIXELFORMAT_INDEXED(plain->format->format)) {
-        const Surface decoded = std::move(plain);
-        plain.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!plain) return {};
-    Pixels pixels{plain->w, plain->h, std::vector<uint8_t>(size_t{4} * plain->w * plain->h)};
-    if (SDL_ConvertPixels(plain->w, plain->h, plain->format->format, plain->pixels, plain->pitch,
-                          SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), 4 * plain->w) != 0) {
-        return {};
-    }
-    return pixels;
+    return PictureFile(bytes).Unpack(SIZE_MAX);
 }
 
 void Pixels::Premultiply() {

@@ -11,8 +11,8 @@ namespace q7 {
 
 /// Rows of RGBA bytes, the top one first.
 struct Pixels {
-    /// Empty if the bytes are no PNG or JPEG picture of a sensible size. Called on the picture decoder's thread too, so
-    /// it touches no state of the engine.
+    /// Empty if the bytes are no PNG or JPEG picture of a sensible size, as `PictureFile` reads them. It touches no
+    /// state of the engine.
     static Pixels Decode(std::string_view bytes);
     /// Writes a 24-bit PNG file, without the alpha. False if that fails.
     bool SaveRgb(const std::string& path) const;
