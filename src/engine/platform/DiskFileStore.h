@@ -26,7 +26,8 @@ public:
     std::optional<std::string> Read(std::string_view path) const override;
     /// Writes a new file beside it, under the name with ".new", and renames that. Whatever stands under that name is
     /// removed first (a file, a link, an empty folder); if it cannot be, the write fails. The folder is synced after
-    /// the rename, so that the new name is on the disk too.
+    /// the rename, so that the new name is on the disk too: if it cannot be, the write fails though the new file
+    /// stands under the name, as it may not after a crash.
     bool Write(std::string_view path, std::string_view bytes) override;
     bool Rename(std::string_view from, std::string_view to) override;
     bool CreateFolder(std::string_view path) override;
