@@ -23,7 +23,7 @@ int main(int argc, char** argv) try {
 
     const std::unique_ptr<Window> window =
         Window::Open("Quellan 7", kAppId, (FindGameFolders().baked / kWindowIcon).string());
-    if (dataFolder.empty()) dataFolder = Window::DataFolder("quellan7");
+    dataFolder = dataFolder.empty() ? Window::DataFolder("quellan7") : Window::DataFolderAt(dataFolder);
     std::unique_ptr<Engine> engine =
         MakeGameEngine(PlatformServices::Locked(dataFolder, IsGameSetting), std::random_device()());
     Mixer::Open();

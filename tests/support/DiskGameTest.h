@@ -19,7 +19,7 @@ protected:
         std::string pattern = testing::TempDir() + "quellan-data-XXXXXX";
         ASSERT_TRUE(mkdtemp(pattern.data()));
         folder = pattern;
-        fakes.disk = std::make_shared<DiskFileStore>(folder);
+        fakes.disk = [at = folder] { return std::make_shared<DiskFileStore>(at); };
         GameTest::SetUp();
     }
 

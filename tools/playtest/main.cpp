@@ -3,6 +3,7 @@
 
 #include "data/Language.h"
 #include "engine/platform/Fakes.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/Assets.h"
 #include "playtest/Playtest.h"
 #include "services/ads/ClassMyAds.h"
@@ -48,9 +49,9 @@ int main(int argc, char** argv) try {
     services.ads = nullptr;
     services.store = nullptr;
     if (!dataFolder.empty()) {
-        // As the game does, it keeps off a folder that another game or playtest holds; with no one to see the game's
-        // notice, it stops at once.
-        const PlatformServices real = PlatformServices::Locked(dataFolder, IsGameSetting);
+        // As the game does, it stops on a folder that is none, and keeps off one that another game or playtest
+        // holds; with no one to see the game's notice, it stops at once.
+        const PlatformServices real = PlatformServices::Locked(Window::DataFolderAt(dataFolder), IsGameSetting);
         if (real.isDataFolderInUse) throw std::runtime_error(dataFolder + " is in use by another game");
         services.files = real.files;
         services.settings = real.settings;

@@ -153,7 +153,7 @@ void PlayerProfile::SaveDataToJsonFile(const std::string& document) {
             m_IsSaveFailing = false;
             return;
         }
-        Log::Warning("Error fail saving {}", path);
+        Log::Warning("Error fail saving {}", Platform::Files().FullName(path));
         ++m_SaveTimeFail;
     }
     // The next save point, a pause or the quit tries again. Until then the copy is the newest save there is, if the

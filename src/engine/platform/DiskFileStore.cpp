@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -23,9 +24,9 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 /// Removes whatever stands under the name, so that nothing planted there is written through: a file, a link or an
 /// empty folder. False if something is left, such as a folder with files in it.
-bool Clear(const fs::path& path) {
-    if (unlink(path.c_str()) == 0 || errno == ENOENT) return true;
-    return rmdir(path.c_str()) == 0;
+bool Clear(int folder, const std::string& name) {
+    if (unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT) return true;
+    return unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0;
 }
 
 bool WriteAll(int descriptor, std::string_view bytes) {
@@ -40,39 +41,63 @@ bool WriteAll(int descriptor, std::string_view bytes) {
 
 /// True once the bytes are on the disk itself, in a file made for them: never through a link, never into an entry
 /// that someone else left under the name.
-bool WriteAndSync(const fs::path& path, std::string_view bytes) {
-    if (!Clear(path)) return false;
-    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+bool WriteAndSync(int folder, const std::string& name, std::string_view bytes) {
+    if (!Clear(folder, name)) return false;
+    const int descriptor = openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descriptor < 0) return false;
     const bool isWritten = WriteAll(descriptor, bytes) && fsync(descriptor) == 0;
     const bool isClosed = close(descriptor) == 0;
     if (isWritten && isClosed) return true;
-    unlink(path.c_str());
+    unlinkat(folder, name.c_str(), 0);
     return false;
 }
 
 }  // namespace
 
-DiskFileStore::DiskFileStore(fs::path folder) : m_Folder(std::move(folder)) {
-    std::error_code error;
-    fs::create_directories(m_Folder, error);
-    if (error) Log::Warning("Cannot create {}, so nothing will be saved: {}", m_Folder.string(), error.message());
+DiskFileStore::DiskFileStore(const fs::path& folder) : m_Folder(folder) {
+    std::error_code ignored;
+    if (fs::path absolute = fs::absolute(folder, ignored); !absolute.empty()) m_Folder = std::move(absolute);
+    if (const std::string fault = MakeFolder(m_Folder); !fault.empty()) {
+        Log::Warning("There is no folder to save in, so nothing will be saved: {}", fault);
+        return;
+    }
+    // Closed in any program that the game starts, which would otherwise inherit the folder and its lock.
+    m_Descriptor = open(m_Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_Descriptor < 0) {
+        Log::Warning("{} cannot be opened, so nothing will be saved: {}", m_Folder.string(), std::strerror(errno));
+    }
+}
+
+DiskFileStore::~DiskFileStore() {
+    if (m_Descriptor >= 0) close(m_Descriptor);
+}
+
+std::string DiskFileStore::MakeFolder(const fs::path& folder) {
+    fs::path path;
+    for (const fs::path& part : folder) {
+        path /= part;
+        if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+            return fmt::format("{}: {}", path.string(), strerror(errno));
+    }
+    std::error_code ignored;
+    return fs::is_directory(folder, ignored) ? "" : fmt::format("{} is not a folder", folder.string());
 }
 
 bool DiskFileStore::Exists(std::string_view path) const {
-    const fs::path target = Resolve(path);
-    if (target.empty()) return false;
+    const std::string inside = Resolve(path);
+    if (inside.empty() || m_Descriptor < 0) return false;
     // The entry itself, not what a link points at: a link to nothing is there, and only cannot be read. An entry that
     // cannot even be looked at counts as there too.
-    std::error_code ignored;
-    return fs::symlink_status(target, ignored).type() != fs::file_type::not_found;
+    struct stat entry {};
+    return fstatat(m_Descriptor, inside.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 ||
+           (errno != ENOENT && errno != ENOTDIR);
 }
 
 std::optional<std::string> DiskFileStore::Read(std::string_view path) const {
-    const fs::path target = Resolve(path);
-    if (target.empty()) return std::nullopt;
+    const std::string inside = Resolve(path);
+    if (inside.empty() || m_Descriptor < 0) return std::nullopt;
     // Not blocking, so that a pipe under the name cannot hold the game up; the size is known before a byte is read.
-    const int descriptor = open(target.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor = openat(m_Descriptor, inside.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) return std::nullopt;
     const File file(fdopen(descriptor, "rb"));
     if (!file) {
@@ -94,28 +119,57 @@ std::optional<std::string> DiskFileStore::Read(std::string_view path) const {
 }
 
 bool DiskFileStore::Write(std::string_view path, std::string_view bytes) {
-    const fs::path target = Resolve(path);
-    if (target.empty() || bytes.size() > kMaxFileBytes) return false;
-    const fs::path beside = fs::path(target) += ".new";
-    if (!WriteAndSync(beside, bytes)) return false;
-    if (std::rename(beside.c_str(), target.c_str()) == 0) return true;
-    unlink(beside.c_str());
-    return false;
+    const std::string target = Resolve(path);
+    if (target.empty() || m_Descriptor < 0 || bytes.size() > kMaxFileBytes) return false;
+    const std::string beside = target + ".new";
+    if (!WriteAndSync(m_Descriptor, beside, bytes)) return false;
+    if (renameat(m_Descriptor, beside.c_str(), m_Descriptor, target.c_str()) != 0) {
+        unlinkat(m_Descriptor, beside.c_str(), 0);
+        return false;
+    }
+    return SyncFolderOf(target);
 }
 
 bool DiskFileStore::Rename(std::string_view from, std::string_view to) {
-    return std::rename(Resolve(from).c_str(), Resolve(to).c_str()) == 0;
+    const std::string source = Resolve(from), target = Resolve(to);
+    if (source.empty() || target.empty() || m_Descriptor < 0) return false;
+    if (renameat(m_Descriptor, source.c_str(), m_Descriptor, target.c_str()) != 0) return false;
+    // Done either way: a folder that cannot be synced leaves the rename to the system's own time.
+    SyncFolderOf(target);
+    return true;
 }
 
 bool DiskFileStore::CreateFolder(std::string_view path) {
-    std::error_code error;
-    fs::create_directories(Resolve(path), error);
-    return !error;
+    const std::string inside = Resolve(path);
+    if (inside.empty() || m_Descriptor < 0) return false;
+    fs::path made;
+    for (const fs::path& part : fs::path(inside)) {
+        made /= part;
+        if (mkdirat(m_Descriptor, made.c_str(), 0777) != 0 && errno != EEXIST) return false;
+    }
+    struct stat entry {};
+    return fstatat(m_Descriptor, inside.c_str(), &entry, 0) == 0 && S_ISDIR(entry.st_mode);
 }
 
-fs::path DiskFileStore::Resolve(std::string_view path) const {
+std::string DiskFileStore::FullName(std::string_view path) const {
+    return (m_Folder / fs::path(path).relative_path()).string();
+}
+
+std::string DiskFileStore::Resolve(std::string_view path) {
     const fs::path inside = fs::path(path).relative_path().lexically_normal();
-    return inside.empty() || *inside.begin() == ".." ? fs::path() : m_Folder / inside;
+    if (inside.empty() || *inside.begin() == ".." || inside == ".") return {};
+    return inside.string();
+}
+
+bool DiskFileStore::SyncFolderOf(const std::string& inside) const {
+    const fs::path parent = fs::path(inside).parent_path();
+    const int folder =
+        parent.empty() ? m_Descriptor : openat(m_Descriptor, parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return false;
+    // Some file systems cannot sync a folder at all, and keep their renames by other means.
+    const bool isSynced = fsync(folder) == 0 || errno == EINVAL;
+    if (folder != m_Descriptor) close(folder);
+    return isSynced;
 }
 
 }  // namespace q7

@@ -1,6 +1,7 @@
 /// The platform in memory, for tests. Public fields set what a fake will do and record what it was asked.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -110,8 +111,9 @@ struct FakePlatform {
 
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
     std::shared_ptr<FakeFileStore> files = std::make_shared<FakeFileStore>();
-    /// Set, it keeps the files in place of `files`: a real folder, for faults that only real files have.
-    std::shared_ptr<FileStore> disk;
+    /// Set, it opens the files in place of `files`: a real folder, for faults that only real files have. It is opened
+    /// afresh at every start, as a new process opens it.
+    std::function<std::shared_ptr<FileStore>()> disk;
     /// Handed to the settings store.
     IsOwnSetting isOwnSetting = nullptr;
     std::shared_ptr<FakeHttpClient> http = std::make_shared<FakeHttpClient>();

@@ -104,7 +104,7 @@ void FileSettingsStore::Write() {
         std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
     }
     const bool written = m_Files->Write(kPath, document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
-    if (!written && !m_WriteFailed) Log::Warning("The settings cannot be saved.");
+    if (!written && !m_WriteFailed) Log::Warning("The settings cannot be saved in {}.", m_Files->FullName(kPath));
     m_Changed = m_WriteFailed = !written;
     m_IsWriteDue = false;
 }

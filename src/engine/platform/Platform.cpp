@@ -96,6 +96,15 @@ std::optional<std::string> FindService(const std::optional<ServiceTable>& table,
     return entry == table->end() ? std::nullopt : std::optional(entry->second);
 }
 
+PlatformServices RealOn(const std::shared_ptr<DiskFileStore>& files, IsOwnSetting isOwnSetting) {
+    return {.clock = std::make_shared<SystemClock>(),
+            .files = files,
+            .settings = std::make_shared<FileSettingsStore>(files, isOwnSetting),
+            .http = std::make_shared<CurlHttpClient>(),
+            .device = std::make_shared<DesktopDevice>(*files),
+            .analytics = std::make_shared<LogAnalyticsSink>()};
+}
+
 }  // namespace
 
 std::optional<std::string> HttpRequest::Header(std::string_view name) const {
@@ -106,30 +115,26 @@ std::optional<std::string> HttpRequest::Header(std::string_view name) const {
 }
 
 PlatformServices PlatformServices::Real(const std::string& dataFolder, IsOwnSetting isOwnSetting) {
-    const auto files = std::make_shared<DiskFileStore>(dataFolder);
-    return {.clock = std::make_shared<SystemClock>(),
-            .files = files,
-            .settings = std::make_shared<FileSettingsStore>(files, isOwnSetting),
-            .http = std::make_shared<CurlHttpClient>(),
-            .device = std::make_shared<DesktopDevice>(*files),
-            .analytics = std::make_shared<LogAnalyticsSink>()};
+    return RealOn(std::make_shared<DiskFileStore>(dataFolder), isOwnSetting);
 }
 
 PlatformServices PlatformServices::Locked(const std::string& dataFolder, IsOwnSetting isOwnSetting) {
-    auto lock = std::make_shared<const SaveFolderLock>(dataFolder);
+    // The lock is taken on the folder that the files are then written in, whatever becomes of its path.
+    auto files = std::make_shared<DiskFileStore>(dataFolder);
+    auto lock = std::make_shared<const SaveFolderLock>(files);
     if (!lock->IsInUse()) {
-        PlatformServices services = Real(dataFolder, isOwnSetting);
+        PlatformServices services = RealOn(files, isOwnSetting);
         services.folderLock = std::move(lock);
         return services;
     }
     Log::Warning("{} is in use by another game: nothing is loaded from it or saved in it", dataFolder);
     // Not even read: reading the settings moves a broken file aside, and a missing device id is written.
-    const auto files = std::make_shared<FakeFileStore>();
+    const auto memory = std::make_shared<FakeFileStore>();
     return {.clock = std::make_shared<SystemClock>(),
-            .files = files,
-            .settings = std::make_shared<FileSettingsStore>(files),
+            .files = memory,
+            .settings = std::make_shared<FileSettingsStore>(memory),
             .http = std::make_shared<CurlHttpClient>(),
-            .device = std::make_shared<DesktopDevice>(*files),
+            .device = std::make_shared<DesktopDevice>(*memory),
             .analytics = std::make_shared<LogAnalyticsSink>(),
             .isDataFolderInUse = true};
 }

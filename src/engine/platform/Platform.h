@@ -37,6 +37,8 @@ public:
     virtual bool Write(std::string_view path, std::string_view bytes) = 0;
     virtual bool Rename(std::string_view from, std::string_view to) = 0;
     virtual bool CreateFolder(std::string_view path) = 0;
+    /// The file's name in full, for a message to the player: where on the disk it is.
+    virtual std::string FullName(std::string_view path) const { return std::string(path); }
 };
 
 /// Tells the game's own settings keys from others, such as those that a server names: a file that holds too many keys
@@ -156,7 +158,8 @@ struct PlatformServices {
     /// Another game holds the data folder: `files` and `settings` live in memory, and the game says so.
     bool isDataFolderInUse = false;
 
-    /// The real services, saving in `dataFolder`, which is created. Ads and store are left empty for the game to fill.
+    /// The real services, saving in `dataFolder`, which is created, and in that very folder whatever becomes of its
+    /// path. Ads and store are left empty for the game to fill.
     static PlatformServices Real(const std::string& dataFolder, IsOwnSetting isOwnSetting = nullptr);
     /// The same, with the folder locked. If another game holds it, nothing in it is read or written.
     static PlatformServices Locked(const std::string& dataFolder, IsOwnSetting isOwnSetting = nullptr);

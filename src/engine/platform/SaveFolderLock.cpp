@@ -1,39 +1,36 @@
 #include "engine/platform/SaveFolderLock.h"
 
-#include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/platform/DiskFileStore.h"
 
 namespace q7 {
 
-SaveFolderLock::SaveFolderLock(const std::filesystem::path& folder) {
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    // Closed in any program that the game starts, which would otherwise inherit the lock.
-    m_Descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_Descriptor < 0) {
-        Log::Warning("{} cannot be opened, so it is not locked: {}", folder.string(), std::strerror(errno));
-        return;
-    }
+SaveFolderLock::SaveFolderLock(std::shared_ptr<const DiskFileStore> files) : m_Files(std::move(files)) {
+    // The store has said why it has no folder.
+    const int folder = m_Files->Descriptor();
+    if (folder < 0) return;
     // A lock of the open folder, not of the process: a second lock in the same process is refused too.
     int result = 0;
     do {
-        result = flock(m_Descriptor, LOCK_EX | LOCK_NB);
+        result = flock(folder, LOCK_EX | LOCK_NB);
     } while (result != 0 && errno == EINTR);
-    if (result == 0) return;
+    m_IsHeld = result == 0;
+    if (m_IsHeld) return;
     m_IsInUse = errno == EWOULDBLOCK;
-    if (!m_IsInUse) Log::Warning("{} cannot be locked: {}", folder.string(), std::strerror(errno));
-    close(m_Descriptor);
-    m_Descriptor = -1;
+    if (!m_IsInUse) Log::Warning("{} cannot be locked: {}", m_Files->Folder().string(), std::strerror(errno));
 }
 
+SaveFolderLock::SaveFolderLock(const std::filesystem::path& folder)
+    : SaveFolderLock(std::make_shared<const DiskFileStore>(folder)) {}
+
 SaveFolderLock::~SaveFolderLock() {
-    if (m_Descriptor >= 0) close(m_Descriptor);
+    // The store may outlive the lock.
+    if (m_IsHeld) flock(m_Files->Descriptor(), LOCK_UN);
 }
 
 }  // namespace q7

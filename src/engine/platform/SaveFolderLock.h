@@ -3,24 +3,31 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 namespace q7 {
 
+class DiskFileStore;
+
 class SaveFolderLock {
 public:
-    /// A lock of the folder itself, which is created: no entry in it can stand in for the lock or take it away.
-    /// Takes the lock at once or not at all: it never waits.
+    /// A lock of the store's open folder itself, the very one that its files are written in, which the lock keeps
+    /// open: no entry in it can stand in for the lock or take it away, and no folder put under its name later is
+    /// locked by it. Takes the lock at once or not at all: it never waits.
+    explicit SaveFolderLock(std::shared_ptr<const DiskFileStore> files);
+    /// The same, on a store of its own.
     explicit SaveFolderLock(const std::filesystem::path& folder);
     ~SaveFolderLock();
     SaveFolderLock(const SaveFolderLock&) = delete;
     SaveFolderLock& operator=(const SaveFolderLock&) = delete;
 
-    /// Another running game holds the folder. A folder that cannot be locked at all, such as one that cannot be
+    /// Another running game holds the folder. A folder that cannot be opened at all, such as one that cannot be
     /// created, is not in use: nothing could be saved in it by anyone.
     bool IsInUse() const { return m_IsInUse; }
 
 private:
-    int m_Descriptor = -1;
+    std::shared_ptr<const DiskFileStore> m_Files;
+    bool m_IsHeld = false;
     bool m_IsInUse = false;
 };
 

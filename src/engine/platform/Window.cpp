@@ -3,13 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <malloc.h>
-#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DiskFileStore.h"
 #include "engine/platform/Input.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/Scenes.h"
@@ -171,23 +169,16 @@ std::string Window::DataHome() {
 }
 
 std::string Window::DataFolder(const std::string& name) {
-    namespace fs = std::filesystem;
     const std::string home = DataHome();
     if (home.empty()) throw std::runtime_error("There is no folder to save in: neither XDG_DATA_HOME nor HOME is set");
+    return DataFolderAt((std::filesystem::path(home) / name).string()) + "/";
+}
+
+std::string Window::DataFolderAt(const std::string& path) {
     // Each folder that is missing is made for the user alone, as the XDG rules ask.
-    fs::path path;
-    for (const fs::path& part : fs::path(home) / name) {
-        path /= part;
-        if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
-            throw std::runtime_error(
-                fmt::format("There is no folder to save in: {}: {}", path.string(), strerror(errno)));
-        }
-    }
-    std::error_code ignored;
-    if (!fs::is_directory(path, ignored)) {
-        throw std::runtime_error(fmt::format("There is no folder to save in: {} is not a folder", path.string()));
-    }
-    return path.string() + "/";
+    const std::string fault = DiskFileStore::MakeFolder(path);
+    if (!fault.empty()) throw std::runtime_error("There is no folder to save in: " + fault);
+    return path;
 }
 
 std::chrono::steady_clock::time_point Window::ProcessStart() {

@@ -39,6 +39,9 @@ public:
 
     /// The user's folder for this game's files, `name` in the data home, made if it is missing. Ends with a slash.
     static std::string DataFolder(const std::string& name);
+    /// A folder that the user chose to save in, made if it is missing as the one in the data home is. Throws, with
+    /// the reason and the path, where there is no folder and none can be made: at a file, or under one.
+    static std::string DataFolderAt(const std::string& path);
     /// Where the user's programs keep their data: `XDG_DATA_HOME` when it is an absolute path, else ~/.local/share.
     /// Empty when neither is known.
     static std::string DataHome();
