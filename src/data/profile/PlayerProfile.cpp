@@ -5,7 +5,9 @@
 #include "core/flow/GameManager.h"
 #include "data/GameText.h"
 #include "data/catalogue/GameData.h"
+#include "data/profile/Bounds.h"
 #include "data/profile/ProfileManager.h"
+#include "engine/base/BoundedJson.h"
 #include "engine/platform/Platform.h"
 #include "progression/quests/DailyQuestManager.h"
 #include "progression/quests/MainQuestManager.h"
@@ -60,7 +62,8 @@ void PlayerProfile::LoadLocalProfile() {
     BoundLoadedLists();
     BoundLoadedNumbers();
     for (TimeRefillUnit* unit : RefillUnits()) unit->Load();
-    m_FacebookName = Platform::Settings().GetString("PlayerName");
+    // Written into the document from now on, so held like the names read from it.
+    m_FacebookName = WrittenStart(Platform::Settings().GetString("PlayerName"), kMostNameBytes);
     if (m_MainQuestLevel == 0) m_MainQuestLevel = m_IndexLevelPass;
 
     for (Skill& skill : m_Skills) {
