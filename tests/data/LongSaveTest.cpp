@@ -246,5 +246,33 @@ TEST_F(LongSave, MillionsOfEntriesOrLevelsCostLittleToStart) {
     }
 }
 
+TEST_F(LongSave, TheCopyIsReadOnlyWhenItMayBeLoaded) {
+    Boot();
+    ordered_json save = Saved();
+    save["m_Gold"] = 1111;
+    Write("pi4.txt", save.dump());
+    Restart();
+    // A copy that the next load finds in the settings, and that no save has replaced.
+    ordered_json copy = save;
+    copy["m_Gold"] = 2222;
+    copy["m_BoughtPack"] = std::vector<int>(2'000'000, 3);
+    Platform::Settings().SetString(PlayerProfile::kCopyKey, copy.dump());
+
+    // The load asks for no block the size of the copy.
+    refusedBlocks = 0;
+    RefuseBlocks(IsOver<size_t{1} << 20>);
+    ProfileManager::Instance()->InitProfile();
+    RefuseBlocks(nullptr);
+    EXPECT_EQ(refusedBlocks, 0);
+    EXPECT_EQ(Profile().GetGold(), 1111);
+
+    // Marked as newer, it is read, and loaded.
+    copy["m_SaveCount"] = 1000;
+    Platform::Settings().SetString(PlayerProfile::kCopyKey, copy.dump());
+    Platform::Settings().SetInt(PlayerProfile::kCopyIsNewerKey, 1);
+    ProfileManager::Instance()->InitProfile();
+    EXPECT_EQ(Profile().GetGold(), 2222);
+}
+
 }  // namespace
 }  // namespace q7
