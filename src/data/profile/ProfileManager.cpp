@@ -140,8 +140,9 @@ bool ProfileManager::IsCopyNewer(const PlayerProfile* copy, const PlayerProfile&
     if (!isCopyMarked) return false;
     // Tried only to be kept.
     if (!copy) return true;
-    // A tie is the same save. Between two saves from before the count was kept, the mark alone decides, as it did then.
-    return copy->m_SaveCount > file.m_SaveCount || (copy->m_SaveCount == 0 && file.m_SaveCount == 0);
+    // A tie is either the same save or two saves at the top of the count, the copy's the later one. Between two saves
+    // from before the count was kept, the mark alone decides, as it did then.
+    return copy->m_SaveCount >= file.m_SaveCount;
 }
 
 void ProfileManager::KeepAside(const std::string& from, const std::string& name) {
