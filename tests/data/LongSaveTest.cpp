@@ -5,8 +5,12 @@
 #include <numeric>
 #include <set>
 
+#include "core/ui/MyTipView.h"
+#include "data/GameText.h"
 #include "data/catalogue/GameData.h"
 #include "data/profile/ProfileManager.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
 #include "support/DiskGameTest.h"
 #include "support/RefusedBlocks.h"
 
@@ -33,6 +37,13 @@ bool IsOver(size_t size) {
     if (size <= Most) return false;
     refusedBlocks.fetch_add(1, std::memory_order_relaxed);
     return true;
+}
+
+/// The text of the notice shown, if one is.
+std::string Notice() {
+    const Ref<MyTipView> view = Scenes::FindComponent<MyTipView>(true);
+    if (!view || !view->Self().IsActive()) return {};
+    return view->Self().Find("Label")->GetComponent<Text>()->GetText();
 }
 
 /// A save on a real data folder with a list or a text far longer than play makes, written by hand.
@@ -272,6 +283,34 @@ TEST_F(LongSave, TheCopyIsReadOnlyWhenItMayBeLoaded) {
     Platform::Settings().SetInt(PlayerProfile::kCopyIsNewerKey, 1);
     ProfileManager::Instance()->InitProfile();
     EXPECT_EQ(Profile().GetGold(), 2222);
+}
+
+TEST_F(LongSave, ASaveTooBigToReadBackFailsAndLeavesTheOlderOne) {
+    Boot();
+    Play("menu");
+    ASSERT_TRUE(WaitUntil([] { return !Profile().m_IsSaveDue && Profile().m_SaveCooldownTime <= 0; }, 20));
+    Profile().AddGold(600 - Profile().GetGold());
+    Profile().SaveDataToLocal(false);
+    Platform::Settings().Flush();
+    const std::string older = Read("pi4.txt");
+    const std::string olderCopy = nlohmann::json::parse(Read("settings.json"))[PlayerProfile::kCopyKey];
+
+    // Only play in memory could make such a document; no file that is read can.
+    Profile().SavePvpName(std::string(FileStore::kMaxFileBytes, 'x'));
+    Profile().AddGold(100);
+    Profile().SaveDataToLocal(false);
+    Step();
+    EXPECT_EQ(Notice(), GameText(820));
+    EXPECT_EQ(Read("pi4.txt"), older);
+    // The settings go on being saved, with the older copy in them.
+    Platform::Settings().SetInt("PlayCount", 7);
+    Platform::Settings().Flush();
+    const nlohmann::json stored = nlohmann::json::parse(Read("settings.json"));
+    EXPECT_EQ(stored.value("PlayCount", 0), 7);
+    EXPECT_EQ(stored.value(PlayerProfile::kCopyKey, ""), olderCopy);
+
+    Restart();
+    EXPECT_EQ(Profile().GetGold(), 600);
 }
 
 }  // namespace

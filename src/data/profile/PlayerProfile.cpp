@@ -143,7 +143,8 @@ void PlayerProfile::SaveDataToLocal(bool checkCooldown) {
 
 void PlayerProfile::SaveDataToJsonFile(const std::string& document) {
     SettingsStore& settings = Platform::Settings();
-    settings.SetString(kCopyKey, document);
+    // A document that could not be read back is not saved at all: the older copy stays, as the older file does.
+    if (document.size() <= FileStore::kMaxFileBytes) settings.SetString(kCopyKey, document);
     // While the copy is marked as newer, a start loads it before the file if its save count is no lower. So it goes to
     // the disk before the file does, and the mark is taken back only after: a game killed at any moment loads its
     // newest save. Settings that cannot be written leave the mark behind with an older copy, which the count passes by.
