@@ -4,6 +4,7 @@
 #include "data/GameText.h"
 #include "data/Language.h"
 #include "data/catalogue/GameData.h"
+#include "data/profile/Bounds.h"
 #include "data/profile/ProfileManager.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DiskFileStore.h"
@@ -16,6 +17,7 @@ namespace q7 {
 namespace {
 
 namespace fs = std::filesystem;
+using nlohmann::ordered_json;
 
 constexpr int kOlderGold = 600;
 constexpr int kNewestGold = 700;
@@ -166,45 +168,80 @@ TEST_F(SaveFolder, AGameKilledAtAnyMomentLoadsItsNewestSave) {
     }
 }
 
-TEST_F(SaveFolder, AMarkedCopyLoadsOnlyIfSavedAfterTheFile) {
-    constexpr int kFileGold = 700;
-    constexpr int kCopyGold = 800;
-    constexpr int kNone = -1;
+TEST_F(SaveFolder, ASaveThatMissesTheFileLoadsUnlessTheFileIsSavedAfterIt) {
+    // The file and the copy as the game wrote them, with their counts set to `count`, or without a count, as a game
+    // from before the count was kept wrote them.
+    const auto setCounts = [&](std::optional<int> count) {
+        ordered_json file = ordered_json::parse(Read("pi4.txt"));
+        nlohmann::json settings = Settings();
+        ordered_json copy = ordered_json::parse(settings[PlayerProfile::kCopyKey].get<std::string>());
+        for (ordered_json* document : {&file, &copy}) {
+            if (count) {
+                (*document)["m_SaveCount"] = *count;
+            } else {
+                document->erase("m_SaveCount");
+            }
+        }
+        Write("pi4.txt", file.dump());
+        settings[PlayerProfile::kCopyKey] = copy.dump();
+        Write("settings.json", settings.dump());
+    };
+    // One save of the newest gold that misses the file; the game is then killed.
+    const auto missTheFile = [&] {
+        Jam("pi4.txt.new");
+        SaveGold(kNewestGold);
+        Kill();
+        fs::remove_all(folder / "pi4.txt.new");
+    };
     struct Case {
-        int fileCount, copyCount;
-        bool isMarked;
+        const char* name;
+        std::function<void()> leave;
         int loads;
     };
-    // A count of kNone is a document saved before the count was kept.
     const Case cases[] = {
-        {kNone, kNone, true, kCopyGold}, {kNone, kNone, false, kFileGold}, {3, 2, true, kFileGold},
-        {2, 3, true, kCopyGold},         {2, 3, false, kFileGold},         {3, 3, true, kFileGold},
-        {kNone, 1, true, kCopyGold},     {1, kNone, true, kFileGold},
-    };
-    StartSaved();
-    Quit();
-    const nlohmann::ordered_json saved = nlohmann::ordered_json::parse(Read("pi4.txt"));
-    const auto document = [&](int gold, int count) {
-        nlohmann::ordered_json edited = saved;
-        edited["m_Gold"] = gold;
-        if (count == kNone) {
-            edited.erase("m_SaveCount");
-        } else {
-            edited["m_SaveCount"] = count;
-        }
-        return edited.dump();
+        {"a save that missed the file", missTheFile, kNewestGold},
+        {"a save that missed the file, at the top of the count",
+         [&] {
+             Quit();
+             setCounts(kMostOfACount - 1);
+             Restart();
+             SaveGold(kOlderGold);
+             ASSERT_EQ(Profile().m_SaveCount, kMostOfACount);
+             missTheFile();
+         },
+         kNewestGold},
+        {"a save that missed the file, of a game that kept no count",
+         [&] {
+             missTheFile();
+             setCounts(std::nullopt);
+         },
+         kNewestGold},
+        {"a copy of a game that kept no count, which no save marked",
+         [&] {
+             missTheFile();
+             setCounts(std::nullopt);
+             nlohmann::json settings = Settings();
+             settings.erase(PlayerProfile::kCopyIsNewerKey);
+             Write("settings.json", settings.dump());
+         },
+         kOlderGold},
+        {"a save that missed the file, then one that reached it but not the settings",
+         [&] {
+             missTheFile();
+             Restart();
+             Jam("settings.json.new");
+             SaveGold(kNewestGold + 1);
+             Quit();
+             fs::remove_all(folder / "settings.json.new");
+         },
+         kNewestGold + 1},
     };
     for (const Case& test : cases) {
-        SCOPED_TRACE(::testing::Message() << test.fileCount << " " << test.copyCount << " " << test.isMarked);
-        Write("pi4.txt", document(kFileGold, test.fileCount));
-        nlohmann::json settings = Settings();
-        settings[PlayerProfile::kCopyKey] = document(kCopyGold, test.copyCount);
-        settings.erase(PlayerProfile::kCopyIsNewerKey);
-        if (test.isMarked) settings[PlayerProfile::kCopyIsNewerKey] = 1;
-        Write("settings.json", settings.dump());
+        SCOPED_TRACE(test.name);
+        StartSaved();
+        test.leave();
         Restart();
         EXPECT_EQ(Profile().GetGold(), test.loads);
-        Quit();
     }
 }
 

@@ -1,7 +1,8 @@
-/// The limits that the numbers of a saved profile are held to, and an addition that stops at the limit of an int.
+/// The limits that a saved profile is held to, and an addition that stops at the limit of an int.
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -11,6 +12,21 @@ namespace q7 {
 constexpr int kMostOfACount = 1'000'000'000;
 /// Seconds and scores: far beyond a lifetime of play, and exact both in a double and in a 64-bit integer.
 constexpr double kMostOfATotal = 1e12;
+
+/// A saved document is read no deeper than this: the profile's own go four levels deep.
+constexpr int kMostNesting = 8;
+/// The entries that a list of a saved document is read for, unless its key says fewer or more. Far more than any list
+/// of the game holds.
+constexpr size_t kMostListEntries = 1000;
+/// The bytes that a text of a saved document is read for, as the document writes it: a date, a number, the stars or
+/// the scores of a level.
+constexpr size_t kMostTextBytes = 128;
+/// The same for a name or an id: 1,024 characters of ASCII, 170 beyond it, 85 emoji.
+constexpr size_t kMostNameBytes = 1024;
+/// The same for the product id of a purchase.
+constexpr size_t kMostProductBytes = 64;
+/// The booster type or the level range of a quest.
+constexpr size_t kMostQuestParameters = 2;
 
 constexpr int Saturated(int64_t value) {
     return static_cast<int>(

@@ -5,7 +5,9 @@
 #include "core/flow/GameManager.h"
 #include "data/GameText.h"
 #include "data/catalogue/GameData.h"
+#include "data/profile/Bounds.h"
 #include "data/profile/ProfileManager.h"
+#include "engine/base/BoundedJson.h"
 #include "engine/platform/Platform.h"
 #include "progression/quests/DailyQuestManager.h"
 #include "progression/quests/MainQuestManager.h"
@@ -60,7 +62,8 @@ void PlayerProfile::LoadLocalProfile() {
     BoundLoadedLists();
     BoundLoadedNumbers();
     for (TimeRefillUnit* unit : RefillUnits()) unit->Load();
-    m_FacebookName = Platform::Settings().GetString("PlayerName");
+    // Written into the document from now on, so held like the names read from it.
+    m_FacebookName = WrittenStart(Platform::Settings().GetString("PlayerName"), kMostNameBytes);
     if (m_MainQuestLevel == 0) m_MainQuestLevel = m_IndexLevelPass;
 
     for (Skill& skill : m_Skills) {
@@ -140,8 +143,9 @@ void PlayerProfile::SaveDataToLocal(bool checkCooldown) {
 
 void PlayerProfile::SaveDataToJsonFile(const std::string& document) {
     SettingsStore& settings = Platform::Settings();
-    settings.SetString(kCopyKey, document);
-    // While the copy is marked as newer, a start loads it before the file if its save count is higher. So it goes to
+    // A document that could not be read back is not saved at all: the older copy stays, as the older file does.
+    if (document.size() <= FileStore::kMaxFileBytes) settings.SetString(kCopyKey, document);
+    // While the copy is marked as newer, a start loads it before the file if its save count is no lower. So it goes to
     // the disk before the file does, and the mark is taken back only after: a game killed at any moment loads its
     // newest save. Settings that cannot be written leave the mark behind with an older copy, which the count passes by.
     const bool isCopyNewer = settings.Has(kCopyIsNewerKey);

@@ -49,6 +49,8 @@ public:
     std::string ToJsonString() const;
     /// Null when the text is not a profile document.
     static std::unique_ptr<PlayerProfile> FromJsonString(const std::string& text);
+    /// The purchases that a loaded profile keeps: a thousand of each pack that the shop sells.
+    static size_t MostPurchases();
     void Update();
     std::string GetUniqueID() const;
     int GetMaxLevel() const { return LevelMax; }

@@ -28,8 +28,6 @@ constexpr int kTopEndlessLevel = 300;
 constexpr PartType kPartTypes[] = {PartType::MAIN, PartType::SUB, PartType::COREPOWER};
 /// A shield and a boom.
 constexpr size_t kSuperPreBoosterTypes = 2;
-/// A level range or a booster type.
-constexpr size_t kMostQuestParameters = 2;
 /// Each of the parts of the new player is there, whatever the tables hold.
 constexpr size_t kStartingParts = 2;
 /// Old skills, which the load turns into cards.
@@ -173,8 +171,12 @@ void PlayerProfile::BoundLoadedLists() {
     const auto itself = [](int number) { return number; };
     KeepFirstOfEach(m_ClaimedOnlineReward, data.GetOnlinePackages().size(), itself);
     KeepFirstOfEach(m_ClaimedVip, data.m_VipPackages.size(), itself);
-    KeepEarliestPurchases(m_BoughtPack, m_BoughtProducts, m_ExecutedPack,
-                          (data.GetIAPList().size() + data.GetSaleIAPPackage().size()) * kMostBuysOfAPack);
+    KeepEarliestPurchases(m_BoughtPack, m_BoughtProducts, m_ExecutedPack, MostPurchases());
+}
+
+size_t PlayerProfile::MostPurchases() {
+    const GameData& data = Catalogue();
+    return (data.GetIAPList().size() + data.GetSaleIAPPackage().size()) * kMostBuysOfAPack;
 }
 
 void PlayerProfile::BoundLoadedNumbers() {

@@ -1,4 +1,5 @@
-// The saved JSON documents. One list of keys for each record serves both writing and reading; its order is the format.
+// The saved JSON documents. One list of keys for each record serves writing, reading and the bounds of reading; its
+// order is the format.
 
 #include <charconv>
 #include <cmath>
@@ -6,10 +7,14 @@
 #include <span>
 
 #include "data/DevicePiecePackage.h"
+#include "data/profile/Bounds.h"
 #include "data/profile/PlayerProfile.h"
+#include "engine/base/BoundedJson.h"
 #include "engine/base/Strings.h"
 #include "engine/platform/Platform.h"
 #include "progression/quests/BaseQuest.h"
+#include "progression/quests/DailyQuestManager.h"
+#include "progression/quests/MainQuestManager.h"
 
 namespace q7 {
 namespace {
@@ -36,6 +41,25 @@ struct DateOr {
 struct WrittenOnly {
     const std::string& value;
 };
+
+/// A value that a document is read for no further than this: the first `entries` of a list, and of a text, or of each
+/// text in a list, the start that is written in `bytes`. The rest is dropped while the document is parsed.
+template <class T>
+struct ReadAtMost {
+    T& value;
+    size_t entries = kMostListEntries;
+    size_t bytes = kMostTextBytes;
+};
+
+template <class T>
+ReadAtMost<T> Named(T& text) {
+    return {text, 0, kMostNameBytes};
+}
+
+template <class T>
+ReadAtMost<T> Listed(T& list, size_t entries, size_t bytes = kMostTextBytes) {
+    return {list, entries, bytes};
+}
 
 template <class Visitor>
 void VisitKeys(TimeRefillUnit& r, Visitor& key) {
@@ -99,7 +123,7 @@ void VisitKeys(BaseQuest& r, Visitor& key) {
     key("inUserID", r.inUserID);
     key("id", r.id);
     key("rank", r.rank);
-    key("subParameters", r.subParameters);
+    key("subParameters", Listed(r.subParameters, kMostQuestParameters));
     key("title", r.title);
 }
 
@@ -118,8 +142,8 @@ void VisitKeys(PlayerProfile& p, Visitor& key) {
     std::string path = PlayerProfile::PLAYER_INFO_PATH;
     key("IsNewPlayer", p.IsNewPlayer);
     key("PLAYER_INFO_PATH", path);
-    key("m_FacebookID", p.m_FacebookID);
-    key("m_FacebookName", p.m_FacebookName);
+    key("m_FacebookID", Named(p.m_FacebookID));
+    key("m_FacebookName", Named(p.m_FacebookName));
     key("m_Gold", p.m_Gold);
     key("m_Diamond", p.m_Diamond);
     key("m_SelectedLevel", p.m_SelectedLevel);
@@ -160,11 +184,11 @@ void VisitKeys(PlayerProfile& p, Visitor& key) {
     key("m_UpgradeDiscountPer", p.m_UpgradeDiscountPer);
     key("m_MainQuestLevel", p.m_MainQuestLevel);
     key("m_MainQuestExperience", p.m_MainQuestExperience);
-    key("m_pvp_name", p.m_pvp_name);
+    key("m_pvp_name", Named(p.m_pvp_name));
     key("m_win_rate_string", AsText{p.m_win_rate});
     key("m_pvp_lose_string", AsText{p.m_pvp_lose});
     key("m_pvp_win_string", AsText{p.m_pvp_win});
-    key("m_LinkedFacebook", p.m_LinkedFacebook);
+    key("m_LinkedFacebook", Named(p.m_LinkedFacebook));
     key("m_sDailyGiftTime", p.m_DailyGiftTime);
     key("m_sCurrentCountingOnlineDate", p.m_CurrentCountingOnlineDate);
     key("m_sCurrentOnlineTime", AsText{p.m_CurrentOnlineTime});
@@ -189,17 +213,18 @@ void VisitKeys(PlayerProfile& p, Visitor& key) {
     key("m_PreBoosters", p.m_PreBoosters);
     key("m_SuperPreBooster", p.m_SuperPreBooster);
     key("m_SelectedGameModeList", p.m_SelectedGameModeList);
-    key("m_BoughtPack", p.m_BoughtPack);
-    key("m_ExecutedPack", p.m_ExecutedPack);
-    key("m_BoughtProducts", p.m_BoughtProducts);
+    const size_t purchases = PlayerProfile::MostPurchases();
+    key("m_BoughtPack", Listed(p.m_BoughtPack, purchases));
+    key("m_ExecutedPack", Listed(p.m_ExecutedPack, purchases));
+    key("m_BoughtProducts", Listed(p.m_BoughtProducts, purchases, kMostProductBytes));
     key("m_ClaimedOnlineReward", p.m_ClaimedOnlineReward);
     key("m_ClaimedVip", p.m_ClaimedVip);
     key("m_ScoresByLevelStrings", p.m_ScoresByLevel);
     key("m_StarByLevelStrings", p.m_LevelStars);
     key("m_Skills", p.m_Skills);
     key("m_Cards", p.m_Cards);
-    key("m_DailyQuests", p.m_DailyQuests);
-    key("m_MainQuests", p.m_MainQuests);
+    key("m_DailyQuests", Listed(p.m_DailyQuests, DailyQuestManager::kSlots));
+    key("m_MainQuests", Listed(p.m_MainQuests, MainQuestManager::kSlots));
     key("_SaleIDCurrent", p._SaleIDCurrent);
     key("_SpecialOfferTimeBegin", p._SpecialOfferTimeBegin);
     key("m_TotalDestroyedEnemy", p.m_TotalDestroyedEnemy);
@@ -247,6 +272,10 @@ private:
     template <class Number>
     static Document Write(AsText<Number>& number) {
         return fmt::format("{}", number.value);
+    }
+    template <class T>
+    static Document Write(ReadAtMost<T>& bounded) {
+        return Write(bounded.value);
     }
     static Document Write(WrittenOnly& text) { return text.value; }
     static Document Write(DateTime& date) { return date.ToText(); }
@@ -313,6 +342,10 @@ private:
     static void Read(const Document& node, AsText<Number>& number) {
         number.value = ParseOrZero<Number>(node.get<std::string>());
     }
+    template <class T>
+    static void Read(const Document& node, ReadAtMost<T>& bounded) {
+        Read(node, bounded.value);
+    }
     static void Read(const Document& /*node*/, WrittenOnly& /*text*/) {}
     static void Read(const Document& node, DateTime& date) {
         const auto text = node.get<std::string>();
@@ -331,6 +364,61 @@ private:
 
     const Document& m_Object;
     int m_KeysFound = 0;
+};
+
+/// What a document is read for: the keys of each record, and the bounds of its lists and texts.
+class Shaper {
+public:
+    template <class T>
+    void operator()(const char* key, T&& value) {
+        m_Keys.emplace_back(key, Of(value));
+    }
+
+    template <class T>
+    static JsonShape Of(T& value, size_t entries = kMostListEntries, size_t bytes = kMostTextBytes) {
+        if constexpr (Plain<T>) {
+            return JsonShape::Value(bytes);
+        } else if constexpr (List<T>) {
+            typename T::value_type element{};
+            return JsonShape::List(entries, Of(element, kMostListEntries, bytes));
+        } else {
+            Shaper shaper;
+            VisitKeys(value, shaper);
+            return JsonShape::Record(std::move(shaper.m_Keys));
+        }
+    }
+
+private:
+    template <class T>
+    static JsonShape Of(ReadAtMost<T>& bounded, size_t /*entries*/ = 0, size_t /*bytes*/ = 0) {
+        return Of(bounded.value, bounded.entries, bounded.bytes);
+    }
+    static JsonShape Of(std::shared_ptr<BaseQuest>& /*quest*/, size_t /*entries*/ = 0, size_t /*bytes*/ = 0) {
+        BaseQuest quest;
+        return Of(quest);
+    }
+    // Read from texts, and written afresh.
+    template <class Number>
+    static JsonShape Of(AsText<Number>& /*number*/, size_t /*entries*/ = 0, size_t /*bytes*/ = 0) {
+        return JsonShape::Value(kMostTextBytes);
+    }
+    static JsonShape Of(WrittenOnly& /*text*/, size_t /*entries*/ = 0, size_t /*bytes*/ = 0) {
+        return JsonShape::Value(kMostTextBytes);
+    }
+    static JsonShape Of(DateTime& /*date*/, size_t /*entries*/ = 0, size_t /*bytes*/ = 0) {
+        return JsonShape::Value(kMostTextBytes);
+    }
+    static JsonShape Of(DateOr& /*date*/, size_t /*entries*/ = 0, size_t /*bytes*/ = 0) {
+        return JsonShape::Value(kMostTextBytes);
+    }
+    static JsonShape Of(LevelStars& /*stars*/, size_t /*entries*/ = 0, size_t /*bytes*/ = 0) {
+        return JsonShape::Value(kMostTextBytes);
+    }
+    static JsonShape Of(Scores& /*scores*/, size_t /*entries*/ = 0, size_t /*bytes*/ = 0) {
+        return JsonShape::Value(kMostTextBytes);
+    }
+
+    std::vector<std::pair<std::string, JsonShape>> m_Keys;
 };
 
 /// Compact and pure ASCII, with upper-case digits in the escapes.
@@ -352,7 +440,10 @@ constexpr std::array<const char*, 7> kCoreProfileKeys{
 template <class T>
 bool FromText(const std::string& text, T& record, std::span<const char* const> required = {}) {
     try {
-        const Document document = Document::parse(text);
+        Document document;
+        if (!ParseBounded(text, Shaper::Of(record), kMostNesting, document)) {
+            throw std::runtime_error(fmt::format("no JSON nested at most {} deep", kMostNesting));
+        }
         if (Reader::ReadRecord(document, record) == 0) return false;
         for (const char* key : required) {
             const auto found = document.find(key);

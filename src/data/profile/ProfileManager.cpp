@@ -83,16 +83,23 @@ void ProfileManager::CreateOrLoadLocalProfile() {
     FileStore& files = Platform::Files();
     const std::string path = GetPlayerCacheFile();
     const std::string keptAs = path + kUnreadableSuffix;
-    const std::string copy = Platform::Settings().GetString(PlayerProfile::kCopyKey);
     const bool isCopyMarked = Platform::Settings().GetInt(PlayerProfile::kCopyIsNewerKey) == 1;
-    std::unique_ptr<PlayerProfile> copied = copy.empty() ? nullptr : PlayerProfile::FromJsonString(copy);
+    // Read only when it may be loaded: most starts load the file alone.
+    std::optional<std::string> copy;
+    std::unique_ptr<PlayerProfile> copied;
+    const auto readCopy = [&] {
+        if (copy) return;
+        copy = Platform::Settings().GetString(PlayerProfile::kCopyKey);
+        if (!copy->empty()) copied = PlayerProfile::FromJsonString(*copy);
+    };
     bool isCopyTried = false;
     const auto tryCopy = [&] {
         if (isCopyTried) return false;
         isCopyTried = true;
+        readCopy();
         if (TryLoad(std::move(copied))) return true;
         // The next save writes over it, and it may be the last record of that progress.
-        if (!copy.empty()) KeepUnreadableCopy(copy);
+        if (!copy->empty()) KeepUnreadableCopy(*copy);
         return false;
     };
 
@@ -107,6 +114,7 @@ void ProfileManager::CreateOrLoadLocalProfile() {
         std::unique_ptr<PlayerProfile> saved =
             document && !document->empty() ? PlayerProfile::FromJsonString(*document) : nullptr;
         if (saved) {
+            if (isCopyMarked) readCopy();
             if (IsCopyNewer(copied.get(), *saved, isCopyMarked) && tryCopy()) return;
             if (TryLoad(std::move(saved))) return;
         }
@@ -132,8 +140,9 @@ bool ProfileManager::IsCopyNewer(const PlayerProfile* copy, const PlayerProfile&
     if (!isCopyMarked) return false;
     // Tried only to be kept.
     if (!copy) return true;
-    // A tie is the same save. Between two saves from before the count was kept, the mark alone decides, as it did then.
-    return copy->m_SaveCount > file.m_SaveCount || (copy->m_SaveCount == 0 && file.m_SaveCount == 0);
+    // A tie is either the same save or two saves at the top of the count, the copy's the later one. Between two saves
+    // from before the count was kept, the mark alone decides, as it did then.
+    return copy->m_SaveCount >= file.m_SaveCount;
 }
 
 void ProfileManager::KeepAside(const std::string& from, const std::string& name) {
