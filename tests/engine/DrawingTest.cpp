@@ -3,7 +3,6 @@
 #include <link.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/SceneTest.h"
 #include "engine/platform/Window.h"
@@ -11,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TiledRenderer.h"
 #include "engine/scene/Assets.h"
+#include "support/PeakMemory.h"
 
 namespace q7 {
 namespace {
@@ -31,16 +31,6 @@ constexpr bool kFreedMemoryGoesBack = false;
 #else
 constexpr bool kFreedMemoryGoesBack = true;
 #endif
-
-/// The most memory that the process has held since it was last asked to forget it, in KB.
-long PeakMemory(bool forget = false) {
-    if (forget) std::ofstream("/proc/self/clear_refs") << "5";
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
-    }
-    return 0;
-}
 
 class Drawing : public SceneTest {
 protected:

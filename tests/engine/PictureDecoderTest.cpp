@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <cstdio>
-#include <fstream>
 #include <thread>
 
 // After <cstdio>: the JPEG library's header uses FILE and size_t without declaring them.
@@ -14,6 +13,7 @@
 #include "engine/render/SpriteData.h"
 #include "engine/scene/Assets.h"
 #include "support/GameTest.h"
+#include "support/PeakMemory.h"
 #include "support/RefusedBlocks.h"
 
 namespace q7 {
@@ -44,16 +44,6 @@ std::string PngHeader(unsigned width, unsigned height) {
     const auto sum = crc32(0, reinterpret_cast<const Bytef*>(header.data()), header.size());
     return std::string("\x89PNG\r\n\x1a\n", 8) + BigEndian(13, 4) + header + BigEndian(sum, 4) + BigEndian(0, 4) +
            "IDAT";
-}
-
-/// The most memory that the process has held since it was last asked to forget it, in KB.
-long PeakMemory(bool forget = false) {
-    if (forget) std::ofstream("/proc/self/clear_refs") << "5";
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
-    }
-    return 0;
 }
 
 std::string Zipped(const std::string& bytes) {
