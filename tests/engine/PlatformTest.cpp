@@ -82,7 +82,7 @@ protected:
 
 /// Whether `holds` answers true in a child process that may take only `bytes` more address space than it had: what
 /// a tree of the whole file would cost fails there. Under the address sanitizer, which reserves its own, with no limit.
-bool HoldsWithin(size_t bytes, const std::function<bool()>& holds) {
+bool HoldsWithin([[maybe_unused]] size_t bytes, const std::function<bool()>& holds) {
     const pid_t child = fork();
     if (child == 0) {
         bool isHeld = false;
