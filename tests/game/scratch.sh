@@ -1,10 +1,12 @@
-# Sourced by the scripts that start the shipped program: a scratch folder that goes when the script ends, with the game
-# and the display server of `server` killed if they still run, and `fail` that says why and shows the end of the game's
-# log, "$scratch/log".
+# Sourced by the scripts that start the shipped program: a scratch folder that goes when the script ends, with the game,
+# the display server of `server` and the `watcher` of the display killed if they still run, and `fail` that says why and
+# shows the end of the game's log, "$scratch/log".
 scratch=$(mktemp -d)
 game=
 server=
-trap '[[ -z $game ]] || kill -KILL $game 2>/dev/null; [[ -z $server ]] || kill -KILL $server 2>/dev/null; rm -rf "$scratch"' EXIT
+watcher=
+trap '[[ -z $game ]] || kill -KILL $game 2>/dev/null; [[ -z $server ]] || kill -KILL $server 2>/dev/null
+      [[ -z $watcher ]] || kill $watcher 2>/dev/null; rm -rf "$scratch"' EXIT
 cd /
 
 fail() {
