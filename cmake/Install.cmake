@@ -35,5 +35,11 @@ add_dependencies(quellan icons)
 set(hicolor ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(DIRECTORY ${icons}/ DESTINATION ${hicolor})
 install(FILES ${icon_source} DESTINATION ${hicolor}/scalable/apps)
-install(FILES packaging/${app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# A desktop session's PATH may lack the prefix's bin/, such as ~/.local/bin until the next login after it is first made,
+# so the menu entry names the program by its whole path, which only the install knows (cmake/DesktopEntry.cmake).
+install(CODE "
+  set(entry_source [[${CMAKE_SOURCE_DIR}/packaging/${app_id}.desktop]])
+  set(program [[${CMAKE_INSTALL_BINDIR}/quellan]])
+  set(applications [[${CMAKE_INSTALL_DATADIR}/applications]])
+  include([[${CMAKE_SOURCE_DIR}/cmake/DesktopEntry.cmake]])")
 install(FILES packaging/${app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -9,6 +9,8 @@ find_package(Threads REQUIRED)
 find_path(SPDLOG_HEADERS spdlog/logger.h REQUIRED)
 pkg_check_modules(SDL REQUIRED sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(CURL REQUIRED libcurl)
+# The fonts are found as the desktop finds them.
+pkg_check_modules(FONTCONFIG REQUIRED fontconfig)
 # The libraries that SDL2_image unpacks pictures with, whose own reading of a header tells a picture's size.
 find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)
@@ -17,6 +19,6 @@ find_package(JPEG REQUIRED)
 # needed, and only its header is used here. spdlog is used from its headers alone.
 add_library(engine_libraries INTERFACE)
 target_include_directories(engine_libraries SYSTEM INTERFACE ${SDL_INCLUDE_DIRS} ${CURL_INCLUDE_DIRS} ${PNG_INCLUDE_DIRS}
-                                                             ${JPEG_INCLUDE_DIRS})
-target_link_libraries(engine_libraries INTERFACE ${SDL_LINK_LIBRARIES} ${PNG_LIBRARIES} ${JPEG_LIBRARIES} box2d::box2d
-                                                 Threads::Threads ${CMAKE_DL_LIBS})
+                                                             ${JPEG_INCLUDE_DIRS} ${FONTCONFIG_INCLUDE_DIRS})
+target_link_libraries(engine_libraries INTERFACE ${SDL_LINK_LIBRARIES} ${PNG_LIBRARIES} ${JPEG_LIBRARIES}
+                                                 ${FONTCONFIG_LINK_LIBRARIES} box2d::box2d Threads::Threads ${CMAKE_DL_LIBS})

@@ -37,6 +37,10 @@ add_test(NAME game/Window COMMAND xvfb-run --auto-servernum --server-args "-scre
                                   ${CMAKE_SOURCE_DIR}/tests/game/window.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(game/Window PROPERTIES TIMEOUT 600 PROCESSORS 3)
 add_test(NAME game/DataDir COMMAND ${CMAKE_SOURCE_DIR}/tests/game/data-dir.sh ${CMAKE_BINARY_DIR})
+add_test(NAME game/FailedStart COMMAND xvfb-run --auto-servernum --server-args "-screen 0 1280x1072x24"
+                                       ${CMAKE_SOURCE_DIR}/tests/game/failed-start.sh ${CMAKE_BINARY_DIR})
+add_test(NAME game/Fonts COMMAND ${CMAKE_SOURCE_DIR}/tests/game/fonts.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(game/FailedStart game/Fonts PROPERTIES TIMEOUT 300)
 # The list names the functions of the optimised program, clones included.
 if(Q7_PACKED_RELOCATIONS AND CMAKE_BUILD_TYPE STREQUAL "Release")
   add_test(NAME game/PlayedCode COMMAND ${CMAKE_SOURCE_DIR}/tests/game/played-code.sh $<TARGET_FILE:quellan> ${played_code})

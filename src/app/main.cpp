@@ -21,9 +21,11 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(options, argc, argv);
     Log::SetVerbose(verbose);
 
-    const std::unique_ptr<Window> window =
-        Window::Open("Quellan 7", kAppId, (FindGameFolders().baked / kWindowIcon).string());
+    // The data and the save folder are found before the window opens, which a start that fails on them would only
+    // flash.
+    const GameFolders folders = FindGameFolders();
     dataFolder = dataFolder.empty() ? Window::DataFolder("quellan7") : Window::DataFolderAt(dataFolder);
+    const std::unique_ptr<Window> window = Window::Open("Quellan 7", kAppId, (folders.baked / kWindowIcon).string());
     std::unique_ptr<Engine> engine =
         MakeGameEngine(PlatformServices::Locked(dataFolder, IsGameSetting), std::random_device()());
     Mixer::Open();
@@ -38,6 +40,8 @@ int main(int argc, char** argv) try {
     Mixer::Close();
     return 0;
 } catch (const std::exception& error) {
+    // Started from the menu, there is no terminal to read.
     std::fprintf(stderr, "quellan: %s\n", error.what());
+    q7::Window::ShowFailure("Quellan 7 cannot start", error.what());
     return 1;
 }

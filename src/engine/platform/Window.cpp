@@ -6,6 +6,8 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -179,6 +181,21 @@ std::string Window::DataFolderAt(const std::string& path) {
     const std::string fault = DiskFileStore::MakeFolder(path);
     if (!fault.empty()) throw std::runtime_error("There is no folder to save in: " + fault);
     return path;
+}
+
+void Window::ShowFailure(const std::string& title, const std::string& reason) {
+    // Nobody would see the box, and it would wait for a click that never comes.
+    const auto isSet = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && value[0] != '\0';
+    };
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) return;
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return;
+    std::string text = reason;
+    if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    // Whether or not the video has started, SDL reaches the display for the box by itself.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
 
 std::chrono::steady_clock::time_point Window::ProcessStart() {

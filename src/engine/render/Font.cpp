@@ -7,19 +7,21 @@
 
 #include "engine/base/EngineLocal.h"
 #include "engine/base/Log.h"
+#include "engine/render/SystemFonts.h"
 #include "engine/scene/Project.h"
 
 namespace q7 {
 
-/// One font file, opened when it is first needed: once to measure, and once to draw at whichever size is asked for.
-/// A face holds a few tables of the file, and a font for every language must not hold them for each size.
+/// One face of a font file, opened when it is first needed: once to measure, and once to draw at whichever size is
+/// asked for. A face holds a few tables of the file, and a font for every language must not hold them for each size.
 class FontFile {
 public:
     /// Large, so that whole-pixel metrics are exact enough for every smaller size.
     static constexpr int kMeasuringSize = 512;
 
-    explicit FontFile(std::string path) : m_Path(std::move(path)) {}
+    explicit FontFile(FontFace face) : m_Path(std::move(face.path)), m_Index(face.index) {}
 
+    const std::string& Path() const { return m_Path; }
     bool IsInstalled() const {
         std::error_code absent;
         return !m_Path.empty() && std::filesystem::is_regular_file(m_Path, absent);
@@ -29,7 +31,7 @@ public:
     TTF_Font* At(int size = kMeasuringSize) {
         Face& face = size == kMeasuringSize ? m_Measuring : m_Drawing;
         if (!std::exchange(face.wasOpened, true)) {
-            face.font.reset(TTF_OpenFont(m_Path.c_str(), size));
+            face.font.reset(TTF_OpenFontIndex(m_Path.c_str(), size, m_Index));
             face.size = size;
             if (face.font) TTF_SetFontHinting(face.font.get(), TTF_HINTING_NONE);
             if (!face.font) Log::Error("The font file {} cannot be read", m_Path);
@@ -46,25 +48,12 @@ private:
     };
 
     std::string m_Path;
+    long m_Index;
     Face m_Measuring;
     Face m_Drawing;
 };
 
 namespace {
-
-constexpr const char* kFontFolders[] = {"/usr/share/fonts", "/usr/local/share/fonts"};
-
-std::string FindFontFile(const std::string& name) {
-    namespace fs = std::filesystem;
-    for (const char* folder : kFontFolders) {
-        std::error_code absent;
-        for (const auto& entry :
-             fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, absent)) {
-            if (entry.path().filename() == name) return entry.path();
-        }
-    }
-    return {};
-}
 
 class FontLibrary {
 public:
@@ -84,6 +73,7 @@ public:
         if (found == declared.end() && !name.empty()) Log::Error("Unknown font \"{}\"", name);
         if (found == declared.end()) return Get(declared.at(0).name);
 
+        if (!std::exchange(m_WereFound, true)) Find(declared);
         std::vector<FontFile*> files;
         for (const std::string& file : found->files) {
             if (FontFile* opened = Open(file)) files.push_back(opened);
@@ -92,15 +82,27 @@ public:
     }
 
 private:
-    FontFile* Open(const std::string& name) {
-        if (!m_Files.contains(name)) {
-            FontFile& file = m_Files.emplace(name, FindFontFile(name)).first->second;
-            if (!file.IsInstalled()) Log::Error("The font file {} is not installed", name);
+    /// The faces of all the fonts at once, so that the font configuration is read only once.
+    void Find(const std::vector<Project::Font>& fonts) {
+        std::vector<std::string> names;
+        for (const Project::Font& font : fonts) {
+            for (const std::string& name : font.files) {
+                if (std::ranges::find(names, name) == names.end()) names.push_back(name);
+            }
         }
-        FontFile& file = m_Files.at(name);
-        return file.IsInstalled() ? &file : nullptr;
+        std::vector<FontFace> faces = FindFontFaces(names);
+        for (size_t i = 0; i < names.size(); ++i) {
+            const FontFile& file = m_Files.emplace(names[i], std::move(faces[i])).first->second;
+            if (!file.Path().empty() && !file.IsInstalled()) Log::Error("The font file {} is missing", file.Path());
+        }
     }
 
+    FontFile* Open(const std::string& name) {
+        const auto file = m_Files.find(name);
+        return file != m_Files.end() && file->second.IsInstalled() ? &file->second : nullptr;
+    }
+
+    bool m_WereFound = false;
     StringMap<FontFile> m_Files;
     StringMap<Font> m_Fonts;
 };

@@ -1,4 +1,5 @@
-/// A font of assets/project.json: a chain of font files, in which each character is looked for in order.
+/// A font of assets/project.json: a chain of installed faces, named by family and style, in which each character is
+/// looked for in order.
 /// Lengths are in ems, so they hold at every size. Measuring needs no window.
 #pragma once
 
