@@ -1,5 +1,7 @@
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <span>
 
 #include "data/GameText.h"
 #include "data/Language.h"
@@ -21,6 +23,13 @@ using nlohmann::ordered_json;
 
 constexpr int kOlderGold = 600;
 constexpr int kNewestGold = 700;
+
+/// What a game leaves in the save folder, and the gold that the next start loads from it.
+struct Left {
+    const char* name;
+    std::function<void()> leave;
+    int loads;
+};
 
 /// A real save folder, and what a game killed at some moment, or on a full disk, leaves in it.
 class SaveFolder : public DiskGameTest {
@@ -65,6 +74,28 @@ protected:
         }
     }
 
+    /// A save of `gold` that cannot reach the file; `then` runs before the file can be written again.
+    void SaveMissingTheFile(
+        int gold, const std::function<void()>& then = [] {}) {
+        Jam("pi4.txt.new");
+        SaveGold(gold);
+        then();
+        fs::remove_all(folder / "pi4.txt.new");
+    }
+
+    /// Starts a saved player for each case, leaves what it says, and expects the next start to load its gold; `after`
+    /// checks more on that start.
+    void ExpectEachLoads(std::span<const Left> cases, const std::function<void(const Left&)>& after = {}) {
+        for (const Left& test : cases) {
+            SCOPED_TRACE(test.name);
+            StartSaved();
+            test.leave();
+            Restart();
+            EXPECT_EQ(Profile().GetGold(), test.loads);
+            if (after) after(test);
+        }
+    }
+
     /// Makes every write of a file whose temporary file has this name fail.
     void Jam(const fs::path& name) const {
         fs::create_directory(folder / name);
@@ -79,17 +110,8 @@ private:
 
 TEST_F(SaveFolder, AGameKilledAtAnyMomentLoadsItsNewestSave) {
     const fs::path save = "pi4.txt";
-    const auto fail = [&] {
-        Jam("pi4.txt.new");
-        SaveGold(kOlderGold);
-        fs::remove_all(folder / "pi4.txt.new");
-    };
-    struct Case {
-        const char* name;
-        std::function<void()> leave;
-        int loads;
-    };
-    const Case cases[] = {
+    const auto fail = [&] { SaveMissingTheFile(kOlderGold); };
+    const Left cases[] = {
         {"a damaged file set aside, before its replacement is written",
          [&] {
              SaveGold(kNewestGold);
@@ -153,19 +175,14 @@ TEST_F(SaveFolder, AGameKilledAtAnyMomentLoadsItsNewestSave) {
          },
          kNewestGold},
     };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.name);
-        StartSaved();
-        test.leave();
-        Restart();
-        EXPECT_EQ(Profile().GetGold(), test.loads);
-        // And again, from what that start saved, when there is room for it.
+    // And again, from what that start saved, when there is room for it.
+    ExpectEachLoads(cases, [&](const Left& test) {
         Quit();
         FillDisk(false);
         Restart();
         EXPECT_EQ(Profile().GetGold(), test.loads);
         EXPECT_EQ(PlayerProfile::FromJsonString(Read(save))->GetGold(), test.loads);
-    }
+    });
 }
 
 TEST_F(SaveFolder, ASaveThatMissesTheFileLoadsUnlessTheFileIsSavedAfterIt) {
@@ -187,18 +204,8 @@ TEST_F(SaveFolder, ASaveThatMissesTheFileLoadsUnlessTheFileIsSavedAfterIt) {
         Write("settings.json", settings.dump());
     };
     // One save of the newest gold that misses the file; the game is then killed.
-    const auto missTheFile = [&] {
-        Jam("pi4.txt.new");
-        SaveGold(kNewestGold);
-        Kill();
-        fs::remove_all(folder / "pi4.txt.new");
-    };
-    struct Case {
-        const char* name;
-        std::function<void()> leave;
-        int loads;
-    };
-    const Case cases[] = {
+    const auto missTheFile = [&] { SaveMissingTheFile(kNewestGold, [&] { Kill(); }); };
+    const Left cases[] = {
         {"a save that missed the file", missTheFile, kNewestGold},
         {"a save that missed the file, at the top of the count",
          [&] {
@@ -236,13 +243,7 @@ TEST_F(SaveFolder, ASaveThatMissesTheFileLoadsUnlessTheFileIsSavedAfterIt) {
          },
          kNewestGold + 1},
     };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.name);
-        StartSaved();
-        test.leave();
-        Restart();
-        EXPECT_EQ(Profile().GetGold(), test.loads);
-    }
+    ExpectEachLoads(cases);
 }
 
 TEST_F(SaveFolder, ACopyThatCannotBeReadIsKeptBeforeANewPlayerSavesOverIt) {
