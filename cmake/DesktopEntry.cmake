@@ -4,11 +4,15 @@
 # build folder, which `sudo cmake --install` would leave to root.
 cmake_policy(PUSH)
 cmake_policy(VERSION 3.25)
+# A relative prefix is taken from the working folder, as the installed files are: the entry must start the program
+# from wherever the menu runs it.
+set(prefix "${CMAKE_INSTALL_PREFIX}")
+cmake_path(ABSOLUTE_PATH prefix BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" NORMALIZE)
 if(NOT IS_ABSOLUTE "${program}")
-  set(program "${CMAKE_INSTALL_PREFIX}/${program}")
+  set(program "${prefix}/${program}")
 endif()
 if(NOT IS_ABSOLUTE "${applications}")
-  set(applications "${CMAKE_INSTALL_PREFIX}/${applications}")
+  set(applications "${prefix}/${applications}")
 endif()
 
 # The entry's values escape a backslash. Exec is a command line besides: an argument with a blank or another reserved

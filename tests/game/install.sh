@@ -42,6 +42,10 @@ check_entry "$scratch/staged/opt/Quellan 7" '"/opt/Quellan 7/bin/quellan"' "/opt
 grep -qFx "/opt/Quellan 7/share/applications/$id.desktop" "$build/install_manifest.txt" ||
     fail "The staged install's manifest does not list the desktop entry."
 rm -r "$scratch/staged"
+# A relative prefix is one in the working folder, where the files go: the entry names it by its whole path.
+(cd "$scratch" && cmake --install "$build" --prefix relative/./prefix >/dev/null)
+check_entry "$scratch/relative/prefix" "$scratch/relative/prefix/bin/quellan" "$scratch/relative/prefix/bin/quellan"
+rm -r "$scratch/relative"
 
 mv "$scratch/installed" "$scratch/moved"
 prefix=$scratch/moved
