@@ -11,7 +11,8 @@ pkg_check_modules(SDL REQUIRED sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(CURL REQUIRED libcurl)
 # The fonts are found as the desktop finds them.
 pkg_check_modules(FONTCONFIG REQUIRED fontconfig)
-# The libraries that SDL2_image unpacks pictures with, whose own reading of a header tells a picture's size.
+# The readers whose own reading of a header tells a picture's size: the JPEG library unpacks a JPEG itself, SDL2_image
+# unpacks a PNG with the PNG library, and zlib (which comes with it) inflates its image data once before.
 find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)
 

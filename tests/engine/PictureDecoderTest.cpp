@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <png.h>
 #include <zlib.h>
 
 #include <atomic>
@@ -103,13 +104,14 @@ struct PngPixels {
         return rgba;
     }
     /// With `extra` chunks before its image data.
-    std::string File(const std::string& extra = "") const {
+    std::string File(const std::string& extra = "") const { return FileOf(Chunk("IDAT", Zipped(Rows())), extra); }
+    /// With those chunks of image data.
+    std::string FileOf(const std::string& data, const std::string& extra = "") const {
         const std::string header = BigEndian(kWidth, 4) + BigEndian(kHeight, 4) +
                                    (isPalette ? std::string("\x08\x03\0\0\0", 5) : std::string("\x08\x06\0\0\0", 5));
         std::string colours;
         if (isPalette) colours = Chunk("PLTE", "\xFF\x80\x10\x20\x40\xFF") + Chunk("tRNS", std::string("\xFF\0", 2));
-        return std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + colours + extra +
-               Chunk("IDAT", Zipped(Rows())) + Chunk("IEND", "");
+        return std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + colours + extra + data + Chunk("IEND", "");
     }
 };
 
@@ -208,6 +210,114 @@ std::string RefinedJpeg(int refinements, const std::string& between = "") {
         bytes += between + Segment(0xDA, std::string("\x01\x01\0\x01\x3F\x10", 6)) + std::string("\x7F\xFF\0", 3);
     }
     return bytes + "\xFF\xD9";
+}
+
+/// A progressive JPEG file of 256 x 256 grey pixels, 1024 blocks, whose scans hide from a reading of its markers from
+/// outside. Each of `regions` opens with an invalid marker, FF 02, whose next two bytes such a reading takes for the
+/// length of a segment, the whole region. The JPEG library meets the marker where it expects a restart, looks on for
+/// the next marker byte by byte, and reads the region's `scans` scans that each refine every block, then one more
+/// whose first restart finds the next region.
+std::string HiddenScansJpeg(int regions, int scans) {
+    const std::string oneCode = '\x01' + std::string(15, '\0');
+    const std::string refinement = Segment(0xDA, std::string("\x01\x01\0\x01\x3F\x10", 6));
+    // Restarts after every block, or none.
+    const std::string restarts = Segment(0xDD, BigEndian(1, 2));
+    const std::string noRestarts = Segment(0xDD, BigEndian(0, 2));
+    std::string bytes =
+        "\xFF\xD8" + Segment(0xDB, '\0' + std::string(64, '\x01')) +
+        Segment(0xC2, "\x08" + BigEndian(256, 2) + BigEndian(256, 2) + std::string("\x01\x01\x11\0", 4)) +
+        // As in RefinedJpeg.
+        Segment(0xC4, '\0' + oneCode + '\0') + Segment(0xC4, "\x10" + oneCode + "\xE0") +
+        Segment(0xDA, std::string("\x01\x01\0\0\0\0", 6)) + std::string(1024 / 8, '\0') + restarts + refinement;
+    for (int i = 0; i < regions; ++i) {
+        std::string region = noRestarts;
+        for (int j = 0; j < scans; ++j) region += refinement + std::string("\x7F\xFF\0", 3);
+        region += restarts + refinement;
+        bytes += "\xFF\x02" + BigEndian(region.size() + 2, 2) + region;
+    }
+    return bytes + "\xFF\xD9";
+}
+
+/// A JPEG file of one colour in the four inks of a print, as the programs that print write them: inverted, so that
+/// 255 is no ink.
+std::string PrintJpeg(std::array<uint8_t, 4> inks) {
+    jpeg_compress_struct writer{};
+    jpeg_error_mgr errors{};
+    writer.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&writer);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&writer, &out, &size);
+    writer.image_width = 32;
+    writer.image_height = 16;
+    writer.input_components = 4;
+    writer.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&writer);
+    jpeg_start_compress(&writer, TRUE);
+    std::vector<JSAMPLE> row;
+    for (int x = 0; x < 32; ++x) row.insert(row.end(), inks.begin(), inks.end());
+    for (JSAMPROW rows = row.data(); writer.next_scanline < writer.image_height;)
+        jpeg_write_scanlines(&writer, &rows, 1);
+    jpeg_finish_compress(&writer);
+    jpeg_destroy_compress(&writer);
+    std::string bytes(reinterpret_cast<const char*>(out), size);
+    std::free(out);
+    return bytes;
+}
+
+/// A PNG file as the PNG library writes one, of `depth` bits a sample, of any pattern.
+std::string WrittenPng(int width, int height, int colourType, int depth, bool isInterlaced) {
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp writing, png_bytep data, size_t count) {
+            static_cast<std::string*>(png_get_io_ptr(writing))->append(reinterpret_cast<const char*>(data), count);
+        },
+        nullptr);
+    png_set_IHDR(png, info, width, height, depth, colourType, isInterlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_color> palette(size_t{1} << std::min(depth, 8));
+    for (size_t i = 0; i < palette.size(); ++i) palette[i] = {uint8_t(i * 7), uint8_t(255 - i), uint8_t(i * 3)};
+    if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_PLTE(png, info, palette.data(), int(palette.size()));
+    png_write_info(png, info);
+    const size_t rowBytes = png_get_rowbytes(png, info);
+    std::vector<uint8_t> rows(rowBytes * height);
+    // Any sample is a colour of the palette.
+    for (size_t i = 0; i < rows.size(); ++i) rows[i] = uint8_t(i * 37 % 251);
+    std::vector<png_bytep> starts;
+    for (int y = 0; y < height; ++y) starts.push_back(rows.data() + y * rowBytes);
+    png_write_image(png, starts.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+/// The PNG file with its image data inflated, `more` added, zipped again into one chunk, and `after` following the
+/// end of the stream within it.
+std::string Rezipped(const std::string& png, const std::string& more, const std::string& after = "") {
+    std::string before;
+    std::string data;
+    std::string rest;
+    for (size_t at = 8; at < png.size();) {
+        size_t length = 0;
+        for (int i = 0; i < 4; ++i) length = length << 8 | uint8_t(png[at + i]);
+        const std::string chunk = png.substr(at, 12 + length);
+        if (chunk.substr(4, 4) == "IDAT") {
+            data += chunk.substr(8, length);
+        } else {
+            (data.empty() ? before : rest) += chunk;
+        }
+        at += chunk.size();
+    }
+    std::string rows(size_t{1} << 20, '\0');
+    uLongf size = rows.size();
+    EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(rows.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
+                         data.size()),
+              Z_OK);
+    rows.resize(size);
+    return png.substr(0, 8) + before + Chunk("IDAT", Zipped(rows + more) + after) + rest;
 }
 
 /// Holds the first thread but the test's that asks SDL for a block of a picture's size, until it is let go or a minute
@@ -389,16 +499,21 @@ TEST_F(Pictures, CostLittleWhateverTextTheyHold) {
     }
 }
 
-TEST_F(Pictures, OfMoreScansThanAPictureNeedsAreRefusedUnopened) {
+TEST_F(Pictures, OfMoreScansThanAPictureNeedsAreRefused) {
     const std::string hostile[] = {
         RefinedJpeg(1000),
         RefinedJpeg(1000, "\xFF\xFF\xFF"),
         // A restart marker, and stray bytes that the JPEG library skips.
         RefinedJpeg(1000, "\xFF\xD0\x12\x34"),
         RefinedJpeg(1000, Segment(0xFE, "a comment")),
+        // 101 scans.
+        RefinedJpeg(100),
+        // 2 scans to a reading of the markers, 124 to the JPEG library.
+        HiddenScansJpeg(2, 60),
     };
     for (const std::string& bytes : hostile) {
-        EXPECT_EQ(DeclaredSize(bytes).kind, PictureKind::None) << bytes.size();
+        SCOPED_TRACE(bytes.size());
+        EXPECT_EQ(DeclaredSize(bytes).kind, PictureKind::Jpeg);
         EXPECT_FALSE(Sprite::Decode(bytes));
         const auto served = PictureDecoder::Decode(bytes, size_t{1} << 20);
         AwaitPictures();
@@ -411,9 +526,13 @@ TEST_F(Pictures, OfMoreScansThanAPictureNeedsAreRefusedUnopened) {
         {ProgressiveJpeg(200, 100, false), {200, 100}, {40, 90, 200}},
         {ProgressiveJpeg(64, 48, true), {64, 48}, {90, 90, 90}},
         {RefinedJpeg(9, Segment(0xFE, markersInComments)), {256, 256}, {128, 128, 128}},
+        {RefinedJpeg(99), {256, 256}, {128, 128, 128}},
+        {HiddenScansJpeg(2, 45), {256, 256}, {128, 128, 128}},
+        // The inks of 40, 90, 200.
+        {PrintJpeg({51, 115, 255, 200}), {32, 16}, {40, 90, 200}},
     };
     for (const auto& [bytes, size, colour] : drawn) {
-        SCOPED_TRACE(size.x);
+        SCOPED_TRACE(bytes.size());
         EXPECT_EQ(DeclaredSize(bytes).kind, PictureKind::Jpeg);
         const auto served = PictureDecoder::Decode(bytes, size_t{1} << 20);
         AwaitPictures();
@@ -421,6 +540,51 @@ TEST_F(Pictures, OfMoreScansThanAPictureNeedsAreRefusedUnopened) {
         const uint8_t* middle =
             &served->sprite.Data()->pixels.rgba[4 * (size_t(size.y / 2) * size_t(size.x) + size_t(size.x / 2))];
         for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(middle[channel], colour[channel], 3) << channel;
+    }
+}
+
+TEST_F(Pictures, WhoseImageDataInflatesToMoreThanTheirRowsAreRefused) {
+    const PngPixels plain;
+    const std::string zipped = Zipped(plain.Rows());
+    const std::string half = zipped.substr(0, zipped.size() / 2);
+    const std::pair<std::string, bool> cases[] = {
+        {plain.File(), true},
+        // Bytes after the end of the stream are not inflated.
+        {plain.FileOf(Chunk("IDAT", zipped + std::string(5, '\0'))), true},
+        {plain.FileOf(Chunk("IDAT", half) + Chunk("IDAT", "") + Chunk("IDAT", zipped.substr(half.size()))), true},
+        {Rezipped(plain.File(), std::string(size_t{8} << 20, '\0')), false},
+        {Rezipped(plain.File(), std::string(1, '\0')), false},
+    };
+    for (const auto& [bytes, isDrawn] : cases) {
+        SCOPED_TRACE(bytes.size());
+        const Pixels pixels = Pixels::Decode(bytes);
+        const auto served = PictureDecoder::Decode(bytes, size_t{1} << 20);
+        AwaitPictures();
+        EXPECT_EQ(pixels.rgba, isDrawn ? plain.Rgba() : std::vector<uint8_t>());
+        EXPECT_EQ(bool(served->sprite), isDrawn);
+    }
+
+    // The rows of each pass of an interlaced picture, and of samples smaller than a byte.
+    const std::pair<int, std::vector<int>> kinds[] = {
+        {PNG_COLOR_TYPE_GRAY, {1, 2, 4, 8, 16}}, {PNG_COLOR_TYPE_PALETTE, {1, 2, 4, 8}},
+        {PNG_COLOR_TYPE_GRAY_ALPHA, {8, 16}},    {PNG_COLOR_TYPE_RGB, {8, 16}},
+        {PNG_COLOR_TYPE_RGB_ALPHA, {8, 16}},
+    };
+    for (const auto& [colourType, depths] : kinds) {
+        for (const int depth : depths) {
+            for (const bool isInterlaced : {false, true}) {
+                for (const auto& [width, height] :
+                     {std::pair(1, 1), std::pair(3, 2), std::pair(13, 9), std::pair(33, 17)}) {
+                    SCOPED_TRACE(fmt::format("type {} depth {} interlaced {} {}x{}", colourType, depth, isInterlaced,
+                                             width, height));
+                    const std::string written = WrittenPng(width, height, colourType, depth, isInterlaced);
+                    const Pixels pixels = Pixels::Decode(written);
+                    EXPECT_EQ(std::pair(pixels.width, pixels.height), std::pair(width, height));
+                    EXPECT_EQ(Pixels::Decode(Rezipped(written, "")).rgba, pixels.rgba);
+                    EXPECT_TRUE(Pixels::Decode(Rezipped(written, std::string(1, '\0'))).rgba.empty());
+                }
+            }
+        }
     }
 }
 

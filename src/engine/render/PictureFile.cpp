@@ -2,8 +2,10 @@
 
 #include <SDL_image.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -59,37 +61,20 @@ std::string PixelChunks(std::string_view png) {
     return kept += png.substr(at);
 }
 
-/// How many scans the JPEG library would unpack, or more, up to `enough`. Markers are found as the library finds them:
-/// an 0xFF, any fill bytes of 0xFF after it, then a byte other than 0, which would make it a stuffed 0xFF in the data
-/// of a scan. Stray bytes between them are skipped as the library skips them, and so are the data of a scan, restart
-/// markers within it, and what a segment holds, by its length. Up to the end of the picture.
-size_t ScanCount(std::string_view jpeg, size_t enough) {
-    constexpr uint8_t kStartOfScan = 0xDA;
-    constexpr uint8_t kEndOfPicture = 0xD9;
-    constexpr uint8_t kStartOfPicture = 0xD8;
-    size_t scans = 0;
-    // After the start of the picture.
-    size_t at = 2;
-    while (scans < enough) {
-        at = jpeg.find('\xFF', at);
-        if (at == jpeg.npos) break;
-        while (at < jpeg.size() && jpeg[at] == '\xFF') ++at;
-        if (at == jpeg.size()) break;
-        const auto marker = static_cast<uint8_t>(jpeg[at++]);
-        // A stuffed byte, and the markers that stand alone: restarts and the one of arithmetic coding.
-        if (marker == 0 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
-        // The library refuses a second start.
-        if (marker == kEndOfPicture || marker == kStartOfPicture) break;
-        if (marker == kStartOfScan) ++scans;
-        if (jpeg.size() - at < 2) break;
-        // The length counts its own two bytes. A shorter one is refused, or skips only itself.
-        at += std::max(BigEndian(jpeg, at, 2), 2u);
-    }
-    return scans;
+/// What the image data of a PNG inflates to: every row of every pass, each after its filter byte.
+size_t ImageBytes(unsigned width, unsigned height, size_t pixelBits, bool isInterlaced) {
+    const auto rowsOf = [pixelBits](size_t rows, size_t columns) {
+        return columns == 0 ? 0 : rows * (1 + (columns * pixelBits + 7) / 8);
+    };
+    if (!isInterlaced) return rowsOf(height, width);
+    size_t bytes = 0;
+    for (int pass = 0; pass < 7; ++pass) bytes += rowsOf(PNG_PASS_ROWS(height, pass), PNG_PASS_COLS(width, pass));
+    return bytes;
 }
 
-/// The PNG library's reading of the file up to its first image data. Zero if it finds fault with any of it.
-PictureSize PngSize(std::string_view bytes) {
+/// The PNG library's reading of the file up to its first image data, and what that data must inflate to. Zero if it
+/// finds fault with any of it.
+PictureSize PngSize(std::string_view bytes, size_t& imageBytes) {
     png_structp png = png_create_read_struct(
         PNG_LIBPNG_VER_STRING, nullptr, [](png_structp failed, png_const_charp) { png_longjmp(failed, 1); },
         [](png_structp, png_const_charp) {});
@@ -105,59 +90,54 @@ PictureSize PngSize(std::string_view bytes) {
         });
         png_read_info(png, info);
         size = {png_get_image_width(png, info), png_get_image_height(png, info), PictureKind::Png};
+        // Only a picture that fits a texture is unpacked, and only its rows are counted.
+        if (std::max(size.width, size.height) <= kMaxSide) {
+            imageBytes =
+                ImageBytes(size.width, size.height, size_t{png_get_bit_depth(png, info)} * png_get_channels(png, info),
+                           png_get_interlace_type(png, info) != PNG_INTERLACE_NONE);
+        }
     }
     png_destroy_read_struct(&png, &info, nullptr);
     return size;
 }
 
-struct JpegErrors {
-    jpeg_error_mgr table;
-    std::jmp_buf fault;
-};
-
-/// The JPEG library's reading of the file up to its first scan, which is the frame that it would unpack: it skips fill
-/// bytes and what a comment holds. Zero if it finds fault with any of it.
-PictureSize JpegSize(std::string_view bytes) {
-    jpeg_decompress_struct reader{};
-    JpegErrors errors{};
-    reader.err = jpeg_std_error(&errors.table);
-    // The library's own handler ends the program.
-    errors.table.error_exit = [](j_common_ptr failed) {
-        std::longjmp(reinterpret_cast<JpegErrors*>(failed->err)->fault, 1);
-    };
-    errors.table.output_message = [](j_common_ptr) {};
-    PictureSize size;
-    if (setjmp(errors.fault) == 0) {
-        jpeg_create_decompress(&reader);
-        jpeg_mem_src(&reader, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-        if (jpeg_read_header(&reader, TRUE) == JPEG_HEADER_OK)
-            size = {reader.image_width, reader.image_height, PictureKind::Jpeg};
+/// Whether the image data of a PNG inflates to no more than `limit` bytes, as zlib counts what it gives. The stream is
+/// the one that the PNG library reads, the run of `IDAT` chunks from the first, and it is inflated no further than the
+/// limit. A stream that zlib finds fault with is left for the PNG library to refuse.
+bool InflatesWithin(std::string_view png, size_t limit) {
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) return false;
+    std::array<Bytef, size_t{16} << 10> sink;
+    int result = Z_OK;
+    bool isInData = false;
+    // After the signature; each chunk has a length, a name and a check sum.
+    for (size_t at = 8; result == Z_OK && stream.total_out <= limit && png.size() - at >= 12;) {
+        const size_t length = std::min<size_t>(BigEndian(png, at, 4), png.size() - at - 12);
+        const bool isData = png.substr(at + 4, 4) == "IDAT";
+        if (isInData && !isData) break;
+        isInData = isData;
+        if (isData) {
+            // Only read, though zlib's type says otherwise.
+            stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(png.data() + at + 8));
+            stream.avail_in = static_cast<uInt>(length);
+        }
+        while (result == Z_OK && stream.total_out <= limit && stream.avail_in > 0) {
+            stream.next_out = sink.data();
+            stream.avail_out = sink.size();
+            result = inflate(&stream, Z_NO_FLUSH);
+        }
+        at += 12 + length;
     }
-    jpeg_destroy_decompress(&reader);
-    return size;
+    const bool isWithin = stream.total_out <= limit;
+    inflateEnd(&stream);
+    return isWithin;
 }
 
-}  // namespace
-
-PictureFile::PictureFile(std::string_view bytes) : m_Bytes(bytes) {
-    if (bytes.starts_with("\x89PNG")) {
-        m_Kept = PixelChunks(bytes);
-        m_Bytes = m_Kept;
-        m_Size = PngSize(m_Bytes);
-    } else if (bytes.starts_with("\xFF\xD8")) {
-        if (ScanCount(bytes, kMaxScans + 1) <= kMaxScans) m_Size = JpegSize(bytes);
-    }
-}
-
-Pixels PictureFile::Unpack(size_t maxPixels) const {
-    const size_t declared = size_t{m_Size.width} * m_Size.height;
-    if (m_Size.kind == PictureKind::None || std::max(m_Size.width, m_Size.height) > kMaxSide || declared > maxPixels)
-        return {};
-    // Unpacked by the reader that measured it: the image library's own guess at the format would also take a picture
-    // of another kind hidden in the file, such as a vector drawing in a comment, at whatever size that declares.
-    SDL_RWops* source = SDL_RWFromConstMem(m_Bytes.data(), static_cast<int>(m_Bytes.size()));
+/// The PNG library's unpacking of a PNG file, into RGBA.
+Pixels UnpackPng(std::string_view bytes, size_t declared) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) return {};
-    Surface plain(m_Size.kind == PictureKind::Png ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source), SDL_FreeSurface);
+    Surface plain(IMG_LoadPNG_RW(source), SDL_FreeSurface);
     SDL_RWclose(source);
     // Nothing more is made of a surface larger than the header said.
     if (plain && size_t(plain->w) * size_t(plain->h) > declared) return {};
@@ -174,6 +154,109 @@ Pixels PictureFile::Unpack(size_t maxPixels) const {
         return {};
     }
     return pixels;
+}
+
+/// The JPEG library's reader with the handlers that it calls back. The error handler comes first, where the library
+/// keeps a pointer to it, so that the rest is found from that pointer.
+struct JpegReading {
+    jpeg_error_mgr errors;
+    std::jmp_buf fault;
+    jpeg_progress_mgr progress;
+    jpeg_decompress_struct reader;
+
+    JpegReading() : errors{}, progress{}, reader{} {
+        reader.err = jpeg_std_error(&errors);
+        // The library's own handler ends the program, and its handler must not return.
+        errors.error_exit = [](j_common_ptr failed) {
+            std::longjmp(reinterpret_cast<JpegReading*>(failed->err)->fault, 1);
+        };
+        errors.output_message = [](j_common_ptr) {};
+    }
+};
+
+/// The JPEG library's reading of the file up to its first scan, which is the frame that it would unpack: it skips fill
+/// bytes and what a comment holds. Zero if it finds fault with any of it.
+PictureSize JpegSize(std::string_view bytes) {
+    JpegReading reading;
+    jpeg_decompress_struct& reader = reading.reader;
+    PictureSize size;
+    if (setjmp(reading.fault) == 0) {
+        jpeg_create_decompress(&reader);
+        jpeg_mem_src(&reader, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        if (jpeg_read_header(&reader, TRUE) == JPEG_HEADER_OK)
+            size = {reader.image_width, reader.image_height, PictureKind::Jpeg};
+    }
+    jpeg_destroy_decompress(&reader);
+    return size;
+}
+
+/// Unpacks a JPEG file of `size` into `rgba`, which has room for it. False if the JPEG library finds fault with it, or
+/// if it has more scans than `kMaxScans` by the library's own count: a scan may cost a pass over the whole picture, and
+/// the library finds scans where no reading of the markers from outside would, such as after an invalid marker where
+/// it looks for a restart.
+bool UnpackJpeg(std::string_view bytes, const PictureSize& size, uint8_t* rgba) {
+    JpegReading reading;
+    jpeg_decompress_struct& reader = reading.reader;
+    // Before each step of its reading, up to the end of the picture, which for a progressive one comes before its
+    // first row. It leaves as a fault does.
+    reading.progress.progress_monitor = [](j_common_ptr common) {
+        if (reinterpret_cast<j_decompress_ptr>(common)->input_scan_number > int{kMaxScans})
+            common->err->error_exit(common);
+    };
+    bool isUnpacked = false;
+    if (setjmp(reading.fault) == 0) {
+        jpeg_create_decompress(&reader);
+        // Not before: the creation clears it.
+        reader.progress = &reading.progress;
+        jpeg_mem_src(&reader, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        jpeg_read_header(&reader, TRUE);
+        // The library adds the alpha itself, except to the four inks of a print, which it gives as they are.
+        const bool isPrint = reader.num_components == 4;
+        reader.out_color_space = isPrint ? JCS_CMYK : JCS_EXT_RGBA;
+        jpeg_start_decompress(&reader);
+        // Nothing more is made of a picture larger than the header said.
+        if (reader.output_width == size.width && reader.output_height == size.height && reader.output_components == 4) {
+            while (reader.output_scanline < reader.output_height) {
+                JSAMPROW row = rgba + size_t{4} * size.width * reader.output_scanline;
+                jpeg_read_scanlines(&reader, &row, 1);
+            }
+            jpeg_finish_decompress(&reader);
+            // The inks as the programs that print write them, inverted: each colour is its ink times the black.
+            for (uint8_t* pixel = rgba; isPrint && pixel != rgba + size_t{4} * size.width * size.height; pixel += 4) {
+                for (int ink = 0; ink < 3; ++ink) pixel[ink] = uint8_t((pixel[ink] * pixel[3] + 127) / 255);
+                pixel[3] = 255;
+            }
+            isUnpacked = true;
+        }
+    }
+    jpeg_destroy_decompress(&reader);
+    return isUnpacked;
+}
+
+}  // namespace
+
+PictureFile::PictureFile(std::string_view bytes) : m_Bytes(bytes) {
+    if (bytes.starts_with("\x89PNG")) {
+        m_Kept = PixelChunks(bytes);
+        m_Bytes = m_Kept;
+        m_Size = PngSize(m_Bytes, m_ImageBytes);
+    } else if (bytes.starts_with("\xFF\xD8")) {
+        m_Size = JpegSize(bytes);
+    }
+}
+
+Pixels PictureFile::Unpack(size_t maxPixels) const {
+    const size_t declared = size_t{m_Size.width} * m_Size.height;
+    if (m_Size.kind == PictureKind::None || std::max(m_Size.width, m_Size.height) > kMaxSide || declared > maxPixels)
+        return {};
+    // Unpacked by the reader that measured it: the image library's own guess at the format would also take a picture
+    // of another kind hidden in the file, such as a vector drawing in a comment, at whatever size that declares.
+    if (m_Size.kind == PictureKind::Jpeg) {
+        Pixels pixels{int(m_Size.width), int(m_Size.height), std::vector<uint8_t>(4 * declared)};
+        return UnpackJpeg(m_Bytes, m_Size, pixels.rgba.data()) ? std::move(pixels) : Pixels{};
+    }
+    // After the last row the PNG library would inflate the rest of the stream, however long, only to warn of it.
+    return InflatesWithin(m_Bytes, m_ImageBytes) ? UnpackPng(m_Bytes, declared) : Pixels{};
 }
 
 }  // namespace q7
