@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "engine/audio/Mixer.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Font.h"
 #include "services/ads/ClassMyAds.h"
 
 int main(int argc, char** argv) try {
@@ -21,13 +22,14 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(options, argc, argv);
     Log::SetVerbose(verbose);
 
-    // The data and the save folder are found before the window opens, which a start that fails on them would only
-    // flash.
+    // The data, the save folder and the fonts are found before the window opens, which a start that fails on them
+    // would only flash.
     const GameFolders folders = FindGameFolders();
     dataFolder = dataFolder.empty() ? Window::DataFolder("quellan7") : Window::DataFolderAt(dataFolder);
-    const std::unique_ptr<Window> window = Window::Open("Quellan 7", kAppId, (folders.baked / kWindowIcon).string());
     std::unique_ptr<Engine> engine =
         MakeGameEngine(PlatformServices::Locked(dataFolder, IsGameSetting), std::random_device()());
+    Font::FindFaces("fonts-play, fonts-roboto-unhinted and fonts-wqy-microhei");
+    const std::unique_ptr<Window> window = Window::Open("Quellan 7", kAppId, (folders.baked / kWindowIcon).string());
     Mixer::Open();
     engine->OpenScene(kFirstScene);
     const RunFigures figures = window->Run(*engine, verbose);

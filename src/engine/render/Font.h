@@ -45,8 +45,13 @@ public:
     /// engine.
     static Font& Named(std::string_view name);
 
+    /// Finds the installed faces of every font, as the first font named does, and throws, saying to install the
+    /// `packages`, where a font has none: no word of it would be drawn.
+    static void FindFaces(std::string_view packages);
+
     explicit Font(std::vector<FontFile*> files) : m_Files(std::move(files)) {}
 
+    /// Whether one of its faces draws it. A face that claims a character but draws nothing is passed over.
     bool HasGlyph(char32_t code) const { return FileWith(code) != nullptr; }
     /// The first file's "missing" box for a character that no file has.
     Glyph& GlyphOf(char32_t code);

@@ -12,11 +12,23 @@ struct FontFace {
     /// Empty when no font at all is installed.
     std::string path;
     int index = 0;
+    /// Its family and style, as a warning names it.
+    std::string name;
 };
 
-/// The installed face for each fontconfig name, such as "Play:style=Bold". A face that is not installed is served by
-/// the nearest that fontconfig finds, with a warning. fontconfig's tables are read once for all the names and given
-/// back before it returns.
-std::vector<FontFace> FindFontFaces(const std::vector<std::string>& names);
+/// What is installed for one fontconfig name, such as "Play:style=Bold".
+struct FoundFaces {
+    /// Every installed face of that family and style, in the order in which fontconfig ranks them, the user's copy
+    /// before the system's. A face in TrueType outlines comes before the same face in CFF ones, as the game's text is
+    /// laid out with the TrueType ones. Empty, with a warning, when none is installed.
+    std::vector<FontFace> faces;
+    /// The face that fontconfig would draw the name with, whatever its family: for a font none of whose names is
+    /// installed. Its path is empty when no font at all is installed.
+    FontFace nearest;
+};
+
+/// What is installed for each name. fontconfig's tables are read once for all the names and given back before it
+/// returns.
+std::vector<FoundFaces> FindFontFaces(const std::vector<std::string>& names);
 
 }  // namespace q7
