@@ -27,7 +27,7 @@ int main(int argc, char** argv) try {
     dataFolder = dataFolder.empty() ? Window::DataFolder("quellan7") : Window::DataFolderAt(dataFolder);
     const std::unique_ptr<Window> window = Window::Open("Quellan 7", kAppId, (folders.baked / kWindowIcon).string());
     std::unique_ptr<Engine> engine =
-        MakeGameEngine(PlatformServices::Locked(dataFolder, IsGameSetting), std::random_device()());
+        MakeGameEngine(PlatformServices::Locked(dataFolder, GameSettingKind), std::random_device()());
     Mixer::Open();
     engine->OpenScene(kFirstScene);
     const RunFigures figures = window->Run(*engine, verbose);

@@ -389,8 +389,9 @@ TEST(Settings, ReadAsTheWholeDocumentWasWithinTheirBounds) {
 // A settings file of millions of keys or levels, written by hand under the read limit, is read in little memory, and
 // what is written after it reads back with the game's own values.
 TEST_F(DataFolder, SettingsOfMillionsOfKeysOrLevelsCostLittle) {
-    constexpr IsOwnSetting kIsOwn = [](std::string_view key) {
-        return key.starts_with("Life") || key.starts_with("Copy") || key == "Sound";
+    constexpr SettingKindOf kIsOwn = [](std::string_view key) {
+        const bool isOwn = key.starts_with("Life") || key.starts_with("Copy") || key == "Sound";
+        return isOwn ? SettingKind::kOwn : SettingKind::kForeign;
     };
     const std::string copy = R"({"gold": 4500, "name": "\"Ann\""})";
     const std::string own = R"("Copy": )" + nlohmann::json(copy).dump() + R"(, "LifeTime": 3, "Sound": 1)";
