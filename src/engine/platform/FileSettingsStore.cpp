@@ -159,8 +159,9 @@ void FileSettingsStore::GiveWay(size_t bytes, const std::vector<size_t>& keyByte
         ++leftOut;
     }
     if (!m_HasGivenWay) {
-        Log::Warning("The settings would not fit in a file of {} bytes: {} keys are left out, the game's own last.",
-                     FileStore::kMaxFileBytes, leftOut);
+        Log::Warning(
+            "The settings would not fit in a file of {} bytes; {} of their keys are left out, the game's own last.",
+            FileStore::kMaxFileBytes, leftOut);
     }
     m_HasGivenWay = true;
 }

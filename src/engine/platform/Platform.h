@@ -41,8 +41,9 @@ public:
     virtual std::string FullName(std::string_view path) const { return std::string(path); }
 };
 
-/// Whose a settings key is, in the order in which a crowded or oversized file keeps them: first the keys that the game
-/// reads by name, then others named as the game's own are, then any others, such as those that a server names.
+/// Whose a settings key is: one that the game reads by name, another named as the game's own are, or any other, such as
+/// one that a server names. A crowded file keeps as many of each kind, and settings too big for a file give way in that
+/// order from the last.
 enum class SettingKind { kForeign, kOwn, kNamed };
 using SettingKindOf = SettingKind (*)(std::string_view key);
 
