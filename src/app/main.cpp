@@ -27,7 +27,7 @@ int main(int argc, char** argv) try {
     const GameFolders folders = FindGameFolders();
     dataFolder = dataFolder.empty() ? Window::DataFolder("quellan7") : Window::DataFolderAt(dataFolder);
     std::unique_ptr<Engine> engine =
-        MakeGameEngine(PlatformServices::Locked(dataFolder, IsGameSetting), std::random_device()());
+        MakeGameEngine(PlatformServices::Locked(dataFolder, GameSettingKind), std::random_device()());
     Font::FindFaces("fonts-play, fonts-roboto-unhinted and fonts-wqy-microhei");
     const std::unique_ptr<Window> window = Window::Open("Quellan 7", kAppId, (folders.baked / kWindowIcon).string());
     Mixer::Open();

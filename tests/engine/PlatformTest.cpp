@@ -389,8 +389,9 @@ TEST(Settings, ReadAsTheWholeDocumentWasWithinTheirBounds) {
 // A settings file of millions of keys or levels, written by hand under the read limit, is read in little memory, and
 // what is written after it reads back with the game's own values.
 TEST_F(DataFolder, SettingsOfMillionsOfKeysOrLevelsCostLittle) {
-    constexpr IsOwnSetting kIsOwn = [](std::string_view key) {
-        return key.starts_with("Life") || key.starts_with("Copy") || key == "Sound";
+    constexpr SettingKindOf kIsOwn = [](std::string_view key) {
+        const bool isOwn = key.starts_with("Life") || key.starts_with("Copy") || key == "Sound";
+        return isOwn ? SettingKind::kOwn : SettingKind::kForeign;
     };
     const std::string copy = R"({"gold": 4500, "name": "\"Ann\""})";
     const std::string own = R"("Copy": )" + nlohmann::json(copy).dump() + R"(, "LifeTime": 3, "Sound": 1)";
@@ -417,6 +418,91 @@ TEST_F(DataFolder, SettingsOfMillionsOfKeysOrLevelsCostLittle) {
         EXPECT_EQ(next.GetInt("Sound", 1), 0) << "saved after the crowded file";
         EXPECT_FALSE(next.Has("deep"));
         EXPECT_FALSE(files->Exists(FileSettingsStore::kCorruptPath));
+    }
+}
+
+// Whatever the file held and the game set, the settings are written where a read takes them back: the keys that the
+// game does not name give way first, the largest first, counted as written (indented, escaped, made UTF-8).
+TEST_F(DataFolder, SettingsAreWrittenWithinWhatAReadTakes) {
+    constexpr SettingKindOf kKindOf = [](std::string_view key) {
+        if (key.starts_with("Copy")) return SettingKind::kNamed;
+        return key.starts_with("own") ? SettingKind::kOwn : SettingKind::kForeign;
+    };
+    const std::string copy = R"({"gold": 4500, "name": "\"Ann\" \u00e9 )" + std::string(1000, 'n') + R"("})";
+    // Four foreign texts of about 4 MiB each, the first the longest, about 100 bytes under what a read takes.
+    const size_t text = (FileStore::kMaxFileBytes - 100) / 4 - 12;
+    std::string full = fmt::format(R"({{"text0":"{}")", std::string(text + 1, 'x'));
+    for (int key = 1; key < 4; ++key) full += fmt::format(R"(,"text{}":"{}")", key, std::string(text, 'x'));
+    full += "}";
+    struct Case {
+        const char* name;
+        std::string file;
+        std::vector<std::pair<std::string, std::string>> set;
+        std::vector<std::string> kept;
+        std::vector<std::string> leftOut;
+    };
+    const Case cases[] = {
+        {"a few keys, which are written as the library writes an object",
+         R"({"n": 5, "r": 0.25, "own": "\u0001"})",
+         {{"Copy", copy}},
+         {"Copy", "n", "own", "r"},
+         {}},
+        {"foreign texts that fill a file, and the game's copy",
+         full,
+         {{"Copy", copy}},
+         {"Copy", "text1", "text2", "text3"},
+         {"text0"}},
+        {"control characters, six bytes each as written",
+         "{}",
+         {{"Copy", copy}, {"own", "o"}, {"control", std::string(3 << 20, '\x01')}},
+         {"Copy", "own"},
+         {"control"}},
+        {"bytes that are not UTF-8, three each as written",
+         "{}",
+         {{"Copy", copy},
+          {"replaced", std::string(3 << 20, '\xff')},
+          {"plain", std::string(4 << 20, 'p')},
+          {"own", std::string(1 << 20, '\xff')}},
+         {"Copy", "plain", "own"},
+         {"replaced"}},
+        {"the foreign keys first, then the largest",
+         "{}",
+         {{"Copy", copy},
+          {"ownLarge", std::string(2 << 20, '\x01')},
+          {"ownSmall", std::string(1 << 20, '\x01')},
+          {"foreign", "f"}},
+         {"Copy", "ownSmall"},
+         {"foreign", "ownLarge"}},
+        {"the game's own alone",
+         "{}",
+         {{"Copy", copy}, {"CopyOfControl", std::string(3 << 20, '\x1f')}},
+         {"Copy"},
+         {"CopyOfControl"}},
+    };
+    for (const Case& test : cases) {
+        std::filesystem::remove(root / "settings.json");
+        const auto files = std::make_shared<DiskFileStore>(root);
+        ASSERT_TRUE(files->Write(FileSettingsStore::kPath, test.file)) << test.name;
+        FileSettingsStore settings(files, kKindOf);
+        for (const auto& [key, value] : test.set) settings.SetString(key, value);
+        settings.Save();
+
+        const std::optional<std::string> written = files->Read(FileSettingsStore::kPath);
+        if (!written || *written == test.file) {
+            ADD_FAILURE() << test.name << ": not written";
+            continue;
+        }
+        const FileSettingsStore next(files, kKindOf);
+        for (const std::string& key : test.kept) EXPECT_TRUE(next.Has(key)) << test.name << ": " << key;
+        for (const std::string& key : test.leftOut) {
+            EXPECT_FALSE(next.Has(key) || settings.Has(key)) << test.name << ": " << key;
+        }
+        EXPECT_EQ(next.GetString("Copy"), copy) << test.name;
+        if (test.leftOut.empty()) {
+            nlohmann::json document = nlohmann::json::parse(test.file);
+            document["Copy"] = copy;
+            EXPECT_EQ(*written, document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace)) << test.name;
+        }
     }
 }
 

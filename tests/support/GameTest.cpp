@@ -9,7 +9,7 @@
 namespace q7 {
 
 void GameTest::SetUp() {
-    fakes.isOwnSetting = IsGameSetting;
+    fakes.settingKind = GameSettingKind;
     Log::TakeErrors();
     ResetEngine();
 }

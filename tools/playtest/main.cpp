@@ -51,7 +51,7 @@ int main(int argc, char** argv) try {
     if (!dataFolder.empty()) {
         // As the game does, it stops on a folder that is none, and keeps off one that another game or playtest
         // holds; with no one to see the game's notice, it stops at once.
-        const PlatformServices real = PlatformServices::Locked(Window::DataFolderAt(dataFolder), IsGameSetting);
+        const PlatformServices real = PlatformServices::Locked(Window::DataFolderAt(dataFolder), GameSettingKind);
         if (real.isDataFolderInUse) throw std::runtime_error(dataFolder + " is in use by another game");
         services.files = real.files;
         services.settings = real.settings;

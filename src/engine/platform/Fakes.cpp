@@ -88,7 +88,7 @@ void FakeAnalyticsSink::LogEvent(std::string_view name, std::string_view paramet
 
 PlatformServices FakePlatform::Services() const {
     const std::shared_ptr<FileStore> kept = disk ? disk() : files;
-    return {clock, kept, std::make_shared<FileSettingsStore>(kept, isOwnSetting), http, device, ads, store, analytics};
+    return {clock, kept, std::make_shared<FileSettingsStore>(kept, settingKind), http, device, ads, store, analytics};
 }
 
 }  // namespace q7

@@ -115,7 +115,7 @@ struct FakePlatform {
     /// afresh at every start, as a new process opens it.
     std::function<std::shared_ptr<FileStore>()> disk;
     /// Handed to the settings store.
-    IsOwnSetting isOwnSetting = nullptr;
+    SettingKindOf settingKind = nullptr;
     std::shared_ptr<FakeHttpClient> http = std::make_shared<FakeHttpClient>();
     std::shared_ptr<FakeDevice> device = std::make_shared<FakeDevice>();
     std::shared_ptr<FakeAdProvider> ads = std::make_shared<FakeAdProvider>();

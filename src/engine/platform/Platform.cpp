@@ -96,10 +96,10 @@ std::optional<std::string> FindService(const std::optional<ServiceTable>& table,
     return entry == table->end() ? std::nullopt : std::optional(entry->second);
 }
 
-PlatformServices RealOn(const std::shared_ptr<DiskFileStore>& files, IsOwnSetting isOwnSetting) {
+PlatformServices RealOn(const std::shared_ptr<DiskFileStore>& files, SettingKindOf kindOf) {
     return {.clock = std::make_shared<SystemClock>(),
             .files = files,
-            .settings = std::make_shared<FileSettingsStore>(files, isOwnSetting),
+            .settings = std::make_shared<FileSettingsStore>(files, kindOf),
             .http = std::make_shared<CurlHttpClient>(),
             .device = std::make_shared<DesktopDevice>(*files),
             .analytics = std::make_shared<LogAnalyticsSink>()};
@@ -114,16 +114,16 @@ std::optional<std::string> HttpRequest::Header(std::string_view name) const {
     return std::nullopt;
 }
 
-PlatformServices PlatformServices::Real(const std::string& dataFolder, IsOwnSetting isOwnSetting) {
-    return RealOn(std::make_shared<DiskFileStore>(dataFolder), isOwnSetting);
+PlatformServices PlatformServices::Real(const std::string& dataFolder, SettingKindOf kindOf) {
+    return RealOn(std::make_shared<DiskFileStore>(dataFolder), kindOf);
 }
 
-PlatformServices PlatformServices::Locked(const std::string& dataFolder, IsOwnSetting isOwnSetting) {
+PlatformServices PlatformServices::Locked(const std::string& dataFolder, SettingKindOf kindOf) {
     // The lock is taken on the folder that the files are then written in, whatever becomes of its path.
     auto files = std::make_shared<DiskFileStore>(dataFolder);
     auto lock = std::make_shared<const SaveFolderLock>(files);
     if (!lock->IsInUse()) {
-        PlatformServices services = RealOn(files, isOwnSetting);
+        PlatformServices services = RealOn(files, kindOf);
         services.folderLock = std::move(lock);
         return services;
     }

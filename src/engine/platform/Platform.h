@@ -41,9 +41,11 @@ public:
     virtual std::string FullName(std::string_view path) const { return std::string(path); }
 };
 
-/// Tells the game's own settings keys from others, such as those that a server names: a file that holds too many keys
-/// keeps the game's own.
-using IsOwnSetting = bool (*)(std::string_view key);
+/// Whose a settings key is: one that the game reads by name, another named as the game's own are, or any other, such as
+/// one that a server names. A crowded file keeps as many of each kind, and settings too big for a file give way in that
+/// order from the last.
+enum class SettingKind { kForeign, kOwn, kNamed };
+using SettingKindOf = SettingKind (*)(std::string_view key);
 
 /// Values by key. The engine flushes it at the end of every frame, and saves it on pause and last of all on quit.
 class SettingsStore {
@@ -160,9 +162,9 @@ struct PlatformServices {
 
     /// The real services, saving in `dataFolder`, which is created, and in that very folder whatever becomes of its
     /// path. Ads and store are left empty for the game to fill.
-    static PlatformServices Real(const std::string& dataFolder, IsOwnSetting isOwnSetting = nullptr);
+    static PlatformServices Real(const std::string& dataFolder, SettingKindOf kindOf = nullptr);
     /// The same, with the folder locked. If another game holds it, nothing in it is read or written.
-    static PlatformServices Locked(const std::string& dataFolder, IsOwnSetting isOwnSetting = nullptr);
+    static PlatformServices Locked(const std::string& dataFolder, SettingKindOf kindOf = nullptr);
 };
 
 namespace Platform {

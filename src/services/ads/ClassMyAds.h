@@ -8,8 +8,12 @@
 
 namespace q7 {
 
-/// Whether a settings key is one of the game's own, which a server's list may not name and a crowded file keeps.
+enum class SettingKind;
+
+/// Whether a settings key is one of the game's own, which a server's list may not name.
 bool IsGameSetting(std::string_view key);
+/// Whether the game reads the key by name, names it as its own or not, which tells the settings what to keep.
+SettingKind GameSettingKind(std::string_view key);
 
 struct ClassMyAds {
     /// From "ignored,key,title,link,package,bonus,image address,description". Nothing if it is short or its bonus is
