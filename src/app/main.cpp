@@ -3,11 +3,36 @@
 
 #include "app/Game.h"
 #include "engine/audio/Mixer.h"
+#include "engine/platform/MessageBox.h"
 #include "engine/platform/Window.h"
 #include "services/ads/ClassMyAds.h"
 
+namespace q7 {
+namespace {
+
+/// Whether to play on a save folder that can't be written, which the player is asked where there is someone to ask.
+/// To quit is to not start: the game ends as a failed start does, so that a launcher tells it from a game played.
+bool PlaysWithoutSaving(const std::string& fault) {
+    constexpr const char* kPlay = "Play without saving";
+    const std::string reason = fmt::format("Nothing can be saved in {}.", fault);
+    if (MessageBox::CanShow()) {
+        const std::optional<int> answer = MessageBox::Ask(
+            MessageBox::Kind::kWarning, "Quellan 7 cannot save",
+            reason + "\n\nWhat you win while you play will be lost when the game closes.", {kPlay, "Quit"});
+        // A box that could not be shown leaves the game as it is without a display.
+        if (answer) return *answer == 0;
+    }
+    std::fprintf(stderr, "quellan: %s Playing without saving.\n", reason.c_str());
+    return true;
+}
+
+}  // namespace
+}  // namespace q7
+
 int main(int argc, char** argv) try {
     using namespace q7;
+    // The process of a box that the game shows, which must not start a game of its own.
+    if (const std::optional<int> status = MessageBox::Serve(argc, argv)) return *status;
     using Seconds = std::chrono::duration<double>;
     // As other programs are timed: from the start of the process, the loading of its libraries included.
     const auto start = Window::ProcessStart();
@@ -25,9 +50,13 @@ int main(int argc, char** argv) try {
     // flash.
     const GameFolders folders = FindGameFolders();
     dataFolder = dataFolder.empty() ? Window::DataFolder("quellan7") : Window::DataFolderAt(dataFolder);
+    PlatformServices services = PlatformServices::Locked(dataFolder, IsGameSetting);
+    const std::string saveFault = services.saveFault;
+    // So is the game's data, whose damage would otherwise show only once the window is open.
+    std::unique_ptr<Engine> engine = MakeGameEngine(std::move(services), std::random_device()());
+    if (!saveFault.empty() && !PlaysWithoutSaving(saveFault)) return 1;
+
     const std::unique_ptr<Window> window = Window::Open("Quellan 7", kAppId, (folders.baked / kWindowIcon).string());
-    std::unique_ptr<Engine> engine =
-        MakeGameEngine(PlatformServices::Locked(dataFolder, IsGameSetting), std::random_device()());
     Mixer::Open();
     engine->OpenScene(kFirstScene);
     const RunFigures figures = window->Run(*engine, verbose);

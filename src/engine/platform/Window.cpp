@@ -19,6 +19,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DiskFileStore.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/MessageBox.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/Scenes.h"
 
@@ -185,17 +186,10 @@ std::string Window::DataFolderAt(const std::string& path) {
 
 void Window::ShowFailure(const std::string& title, const std::string& reason) {
     // Nobody would see the box, and it would wait for a click that never comes.
-    const auto isSet = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && value[0] != '\0';
-    };
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) return;
-    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return;
+    if (!MessageBox::CanShow()) return;
     std::string text = reason;
     if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    // Whether or not the video has started, SDL reaches the display for the box by itself.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    MessageBox::Ask(MessageBox::Kind::kError, title, text, {"OK"});
 }
 
 std::chrono::steady_clock::time_point Window::ProcessStart() {
