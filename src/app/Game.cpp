@@ -9,6 +9,7 @@
 #include "core/Components.h"
 #include "data/Components.h"
 #include "enemies/Components.h"
+#include "engine/scene/Project.h"
 #include "menus/Components.h"
 #include "progression/Components.h"
 #include "services/Components.h"
@@ -48,6 +49,13 @@ std::unique_ptr<Engine> MakeGameEngine(PlatformServices services, uint64_t seed)
           RegisterEnemiesComponents, RegisterBossesComponents, RegisterMenusComponents, RegisterProgressionComponents,
           RegisterServicesComponents}) {
         registerFolder(Engine::Components());
+    }
+    // Before anything is shown: whatever reads it later would only fail with a reason that names no file.
+    try {
+        Project::Get();
+    } catch (const std::exception& error) {
+        throw std::runtime_error(
+            fmt::format("the game's data is damaged: {}. Installing the game again mends it.", error.what()));
     }
     return engine;
 }

@@ -26,7 +26,8 @@ GameFolders FindGameFolders(const std::filesystem::path& programFolder);
 /// The data of this program.
 GameFolders FindGameFolders();
 
-/// An engine that knows the game's components and has found its assets. No scene is open yet.
+/// An engine that knows the game's components and has found its assets. No scene is open yet. Throws, naming the file
+/// and where in it, if the project's settings are damaged.
 std::unique_ptr<Engine> MakeGameEngine(PlatformServices services, uint64_t seed);
 
 }  // namespace q7

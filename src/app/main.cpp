@@ -3,12 +3,37 @@
 
 #include "app/Game.h"
 #include "engine/audio/Mixer.h"
+#include "engine/platform/MessageBox.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Font.h"
 #include "services/ads/ClassMyAds.h"
 
+namespace q7 {
+namespace {
+
+/// Whether to play on a save folder that can't be written, which the player is asked where there is someone to ask.
+/// To quit is to not start: the game ends as a failed start does, so that a launcher tells it from a game played.
+bool PlaysWithoutSaving(const std::string& fault) {
+    constexpr const char* kPlay = "Play without saving";
+    const std::string reason = fmt::format("Nothing can be saved in {}.", fault);
+    if (MessageBox::CanShow()) {
+        const std::optional<int> answer = MessageBox::Ask(
+            MessageBox::Kind::kWarning, "Quellan 7 cannot save",
+            reason + "\n\nWhat you win while you play will be lost when the game closes.", {kPlay, "Quit"});
+        // A box that could not be shown leaves the game as it is without a display.
+        if (answer) return *answer == 0;
+    }
+    std::fprintf(stderr, "quellan: %s Playing without saving.\n", reason.c_str());
+    return true;
+}
+
+}  // namespace
+}  // namespace q7
+
 int main(int argc, char** argv) try {
     using namespace q7;
+    // The process of a box that the game shows, which must not start a game of its own.
+    if (const std::optional<int> status = MessageBox::Serve(argc, argv)) return *status;
     using Seconds = std::chrono::duration<double>;
     // As other programs are timed: from the start of the process, the loading of its libraries included.
     const auto start = Window::ProcessStart();
@@ -26,9 +51,15 @@ int main(int argc, char** argv) try {
     // would only flash.
     const GameFolders folders = FindGameFolders();
     dataFolder = dataFolder.empty() ? Window::DataFolder("quellan7") : Window::DataFolderAt(dataFolder);
-    std::unique_ptr<Engine> engine =
-        MakeGameEngine(PlatformServices::Locked(dataFolder, GameSettingKind), std::random_device()());
+    // A start without a display fails before anything is made in the save folder.
+    Window::StartVideo(kAppId);
+    PlatformServices services = PlatformServices::Locked(dataFolder, GameSettingKind);
+    const std::string saveFault = services.saveFault;
+    // So are the game's data and its fonts, whose faults would otherwise show only once the window is open.
+    std::unique_ptr<Engine> engine = MakeGameEngine(std::move(services), std::random_device()());
     Font::FindFaces("fonts-play, fonts-roboto-unhinted and fonts-wqy-microhei");
+    if (!saveFault.empty() && !PlaysWithoutSaving(saveFault)) return 1;
+
     const std::unique_ptr<Window> window = Window::Open("Quellan 7", kAppId, (folders.baked / kWindowIcon).string());
     Mixer::Open();
     engine->OpenScene(kFirstScene);

@@ -9,6 +9,7 @@
 #include "data/GameText.h"
 #include "data/catalogue/GameData.h"
 #include "data/profile/ProfileManager.h"
+#include "engine/base/Strings.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "support/DiskGameTest.h"
@@ -300,7 +301,7 @@ TEST_F(LongSave, ASaveTooBigToReadBackFailsAndLeavesTheOlderOne) {
     Profile().AddGold(100);
     Profile().SaveDataToLocal(false);
     Step();
-    EXPECT_EQ(Notice(), GameText(820));
+    EXPECT_EQ(Notice(), FormatText(GameText(820), folder.string()));
     EXPECT_EQ(Read("pi4.txt"), older);
     // The settings go on being saved, with the older copy in them.
     Platform::Settings().SetInt("PlayCount", 7);

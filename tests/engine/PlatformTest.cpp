@@ -18,6 +18,7 @@
 #include "engine/platform/DiskFileStore.h"
 #include "engine/platform/Fakes.h"
 #include "engine/platform/FileSettingsStore.h"
+#include "engine/platform/MessageBox.h"
 #include "engine/platform/SaveFolderLock.h"
 #include "support/DiskGameTest.h"
 #include "support/GameTest.h"
@@ -108,6 +109,44 @@ bool HoldsWithin([[maybe_unused]] size_t bytes, const std::function<bool()>& hol
 
 /// What a normal start may take on top for reading one local document, whatever it holds.
 constexpr size_t kMostForADocument = size_t{100} << 20;
+
+TEST_F(DataFolder, AWriteIsTriedToTellWhetherTheFolderTakesFiles) {
+    namespace fs = std::filesystem;
+    DiskFileStore files(root);
+    EXPECT_EQ(files.WriteFault(), "");
+    // The probe leaves nothing behind, and clears away what stands under its name as a write does.
+    fs::create_directories(root / "write-test.new");
+    EXPECT_EQ(files.WriteFault(), "");
+    EXPECT_TRUE(fs::is_empty(root));
+    // Gone from under the store, the folder takes no file, and the fault names it.
+    fs::remove_all(root);
+    EXPECT_EQ(files.WriteFault(), root.string() + ": No such file or directory");
+    fs::create_directories(root);
+    EXPECT_EQ(DiskFileStore(root / "file").WriteFault(), "");
+    std::ofstream(root / "file2") << "x";
+    const DiskFileStore atFile(root / "file2");
+    EXPECT_NE(atFile.WriteFault(), "");
+}
+
+TEST(MessageBox, WrapsAtBlanksThenSlashesThenAnywhere) {
+    struct Case {
+        std::string_view text;
+        size_t columns;
+        std::string_view wrapped;
+    };
+    for (const Case& test : {
+             Case{"short enough", 20, "short enough"},
+             Case{"one two three four", 9, "one two\nthree\nfour"},
+             Case{"kept\nbreaks  and  blanks", 40, "kept\nbreaks and blanks"},
+             Case{"in: /home/player/saves/quellan7: gone", 16, "in: /home/\nplayer/saves/\nquellan7: gone"},
+             Case{"at /abcdefghij/klm", 8, "at /\nabcdefgh\nij/klm"},
+             Case{"no-slash-in-this-word", 8, "no-slash\n-in-this\n-word"},
+             // Characters, not bytes: a path may hold any.
+             Case{"/dossier/été/ü", 8, "/\ndossier/\nété/ü"},
+         }) {
+        EXPECT_EQ(MessageBox::Wrap(test.text, test.columns), test.wrapped) << test.text;
+    }
+}
 
 TEST_F(DataFolder, AFailedWriteLeavesTheOldFile) {
     DiskFileStore files(root);

@@ -7,6 +7,7 @@
 #include "data/GameText.h"
 #include "data/profile/PlayerProfile.h"
 #include "data/profile/ProfileManager.h"
+#include "engine/base/Strings.h"
 #include "engine/platform/DiskFileStore.h"
 #include "engine/platform/FileSettingsStore.h"
 #include "engine/scene/Assets.h"
@@ -276,7 +277,7 @@ TEST_F(DiskDamage, OnlyAnAbsentSaveStartsOverAndAnyOtherIsMovedAside) {
         const ino_t damaged = InodeOf(save);
         Restart();
         const std::string toldAtStart = Tip();
-        const std::string notice = GameText(820);
+        const std::string notice = FormatText(GameText(820), folder.string());
         if (test.loads == Loads::LastGood) {
             EXPECT_EQ(DifferingKeys(Profile().ToJsonString(), lastGood), std::vector<std::string>());
         } else {
@@ -308,7 +309,8 @@ TEST_F(DiskDamage, AFailedSaveIsToldOnceAndTriedAgainUntilOneSucceeds) {
     const fs::path blocked = folder / "pi4.txt.new";
     const auto block = [&] { fs::create_directories(blocked / "inside"); };
     Restart();
-    const std::string notice = GameText(820);
+    // It names the folder that the saves fail in.
+    const std::string notice = FormatText(GameText(820), folder.string());
     Play("menu");
     ASSERT_TRUE(WaitUntil([] { return !Profile().m_IsSaveDue && Profile().m_SaveCooldownTime <= 0; }, 20));
     const std::string before = Read("pi4.txt");

@@ -161,7 +161,8 @@ TEST_P(Language, FitsTheMenus) {
 TEST_P(Language, FitsTheOffers) {
     Play("menu");
     for (const int tip : kTipTexts) {
-        MyTipView::ShowTips(GameText(tip), 1);
+        // The one with a placeholder names the save folder, here a usual one.
+        MyTipView::ShowTips(FormatText(GameText(tip), "/home/player/.local/share/quellan7"), 1);
         Play("wait 0.1");
         ExpectReadable(*Scenes::FindComponent<MyTipView>()->Self().Find("Label")->GetComponent<Text>());
     }

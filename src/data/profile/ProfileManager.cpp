@@ -5,6 +5,7 @@
 #include "core/flow/GameManager.h"
 #include "core/ui/MyTipView.h"
 #include "data/GameText.h"
+#include "engine/base/Strings.h"
 #include "engine/platform/KeptName.h"
 #include "engine/platform/Platform.h"
 #include "progression/achievements/AchievementManager.h"
@@ -62,13 +63,19 @@ void ProfileManager::OnFrame() {
 /// Once while saves fail, as soon as there is a screen to say it on; the first save that succeeds takes it back.
 void ProfileManager::TellOfFailedSaves() {
     if (m_LocalProfile->m_IsSaveFailing == m_HasToldOfFailedSaves) return;
-    const std::string notice = GameText(kTextCannotSave);
+    const std::string notice = CannotSaveNotice();
     if (m_LocalProfile->m_IsSaveFailing) {
         m_HasToldOfFailedSaves = MyTipView::ShowTips(notice, kNoticeSeconds);
     } else {
         MyTipView::HideTips(notice);
         m_HasToldOfFailedSaves = false;
     }
+}
+
+std::string ProfileManager::CannotSaveNotice() {
+    std::string folder = Platform::Files().FullName("");
+    if (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
+    return FormatText(GameText(kTextCannotSave), folder);
 }
 
 void ProfileManager::OnAppQuit() {

@@ -99,6 +99,8 @@ public:
 
     // Files under the data folder
     static std::string GetPlayerCacheFile();
+    /// What the player is told while saves fail: that the progress cannot be saved, in which folder.
+    static std::string CannotSaveNotice();
     static std::string GetMyAvatarFilePath();
     /// Empty for an id that is not made of letters, digits and "-".
     static std::string GetAvatarFilePathFromFacebookID(const std::string& id);

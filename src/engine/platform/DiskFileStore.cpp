@@ -57,13 +57,14 @@ bool WriteAndSync(int folder, const std::string& name, std::string_view bytes) {
 DiskFileStore::DiskFileStore(const fs::path& folder) : m_Folder(folder) {
     std::error_code ignored;
     if (fs::path absolute = fs::absolute(folder, ignored); !absolute.empty()) m_Folder = std::move(absolute);
-    if (const std::string fault = MakeFolder(m_Folder); !fault.empty()) {
-        Log::Warning("There is no folder to save in, so nothing will be saved: {}", fault);
+    if (m_Fault = MakeFolder(m_Folder); !m_Fault.empty()) {
+        Log::Warning("There is no folder to save in, so nothing will be saved: {}", m_Fault);
         return;
     }
     // Closed in any program that the game starts, which would otherwise inherit the folder and its lock.
     m_Descriptor = open(m_Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_Descriptor < 0) {
+        m_Fault = fmt::format("{}: {}", m_Folder.string(), std::strerror(errno));
         Log::Warning("{} cannot be opened, so nothing will be saved: {}", m_Folder.string(), std::strerror(errno));
     }
 }
@@ -128,6 +129,24 @@ bool DiskFileStore::Write(std::string_view path, std::string_view bytes) {
         return false;
     }
     return SyncFolderOf(target);
+}
+
+std::string DiskFileStore::WriteFault() const {
+    if (m_Descriptor < 0) return m_Fault;
+    // A name that no file of the game has; whatever stands there is cleared away as a write would.
+    constexpr const char* kProbe = "write-test.new";
+    int error = 0;
+    if (!Clear(m_Descriptor, kProbe)) error = errno;
+    const int probe =
+        error != 0 ? -1 : openat(m_Descriptor, kProbe, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (error == 0 && probe < 0) error = errno;
+    if (probe >= 0) {
+        // Some file systems say that they are full only when the bytes go to the disk.
+        if (!WriteAll(probe, "1") || fsync(probe) != 0) error = errno;
+        if (close(probe) != 0 && error == 0) error = errno;
+        if (unlinkat(m_Descriptor, kProbe, 0) != 0 && error == 0) error = errno;
+    }
+    return error == 0 ? "" : fmt::format("{}: {}", m_Folder.string(), std::strerror(error));
 }
 
 bool DiskFileStore::Rename(std::string_view from, std::string_view to) {

@@ -33,6 +33,10 @@ public:
     bool CreateFolder(std::string_view path) override;
     std::string FullName(std::string_view path) const override;
 
+    /// Why no file can be written in the folder, naming it: "/…/quellan7: Read-only file system". Empty if one can. A
+    /// file is made, written, synced and removed there to find out, through the open folder as every file is.
+    std::string WriteFault() const;
+
     /// The open folder, which the lock is taken on. Negative if it could not be opened.
     int Descriptor() const { return m_Descriptor; }
     /// The folder's path when it was opened.
@@ -46,6 +50,8 @@ private:
 
     std::filesystem::path m_Folder;
     int m_Descriptor = -1;
+    /// Why the folder could not be made or opened.
+    std::string m_Fault;
 };
 
 }  // namespace q7

@@ -125,6 +125,7 @@ PlatformServices PlatformServices::Locked(const std::string& dataFolder, Setting
     if (!lock->IsInUse()) {
         PlatformServices services = RealOn(files, kindOf);
         services.folderLock = std::move(lock);
+        services.saveFault = files->WriteFault();
         return services;
     }
     Log::Warning("{} is in use by another game: nothing is loaded from it or saved in it", dataFolder);

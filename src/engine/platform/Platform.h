@@ -159,6 +159,9 @@ struct PlatformServices {
     std::shared_ptr<const SaveFolderLock> folderLock;
     /// Another game holds the data folder: `files` and `settings` live in memory, and the game says so.
     bool isDataFolderInUse = false;
+    /// Why nothing can be saved in the data folder, naming it: "/…/quellan7: Read-only file system". Empty where a
+    /// file can be written there, and where another game holds it.
+    std::string saveFault;
 
     /// The real services, saving in `dataFolder`, which is created, and in that very folder whatever becomes of its
     /// path. Ads and store are left empty for the game to fill.

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -19,6 +20,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DiskFileStore.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/MessageBox.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/Scenes.h"
 
@@ -110,13 +112,24 @@ private:
     std::vector<const char*> m_Set;
 };
 
+/// Set from the start of the video until the window is made.
+std::optional<WindowClassNames> g_ClassNames;
+
 }  // namespace
 
-std::unique_ptr<Window> Window::Open(const std::string& title, const std::string& appId, const std::string& icon) {
+void Window::StartVideo(const std::string& appId) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return;
     // Left to choose, SDL falls back on a driver that shows nothing.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM", SDL_HINT_DEFAULT);
-    const WindowClassNames names(appId);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+    g_ClassNames.emplace(appId);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        g_ClassNames.reset();
+        Fail("There is no display to open a window on");
+    }
+}
+
+std::unique_ptr<Window> Window::Open(const std::string& title, const std::string& appId, const std::string& icon) {
+    StartVideo(appId);
     Application::AllowVibration(true);
 
     constexpr float kShareOfDisplay = 0.9f;
@@ -125,6 +138,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, const std::string
     const float height = std::min(static_cast<float>(display.h) * kShareOfDisplay, kCanvasSize.y);
     const Vec2 size = Vec2(9, 16) * std::floor(height / 16);
     std::unique_ptr<Window> window(new Window(title, size, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    g_ClassNames.reset();
     window->SetIcon(icon);
     return window;
 }
@@ -185,17 +199,10 @@ std::string Window::DataFolderAt(const std::string& path) {
 
 void Window::ShowFailure(const std::string& title, const std::string& reason) {
     // Nobody would see the box, and it would wait for a click that never comes.
-    const auto isSet = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && value[0] != '\0';
-    };
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) return;
-    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return;
+    if (!MessageBox::CanShow()) return;
     std::string text = reason;
     if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    // Whether or not the video has started, SDL reaches the display for the box by itself.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    MessageBox::Ask(MessageBox::Kind::kError, title, text, {"OK"});
 }
 
 std::chrono::steady_clock::time_point Window::ProcessStart() {

@@ -25,6 +25,9 @@ public:
     /// A resizable portrait window that fits the display, known to the desktop as the entry `appId` (no `.desktop`)
     /// and wearing the PNG `icon`. Throws, with one line for the player, if there is no display.
     static std::unique_ptr<Window> Open(const std::string& title, const std::string& appId, const std::string& icon);
+    /// Starts the video that `Open` needs, if it has not started, so that a start without a display can fail before
+    /// anything else is made. Throws as `Open` does.
+    static void StartVideo(const std::string& appId);
     /// Needs no display.
     static std::unique_ptr<Window> OpenOffscreen(Vec2 size = kCanvasSize);
 
@@ -45,8 +48,9 @@ public:
     /// Where the user's programs keep their data: `XDG_DATA_HOME` when it is an absolute path, else ~/.local/share.
     /// Empty when neither is known.
     static std::string DataHome();
-    /// Shows why the game cannot go on in a box of its own, which needs no window, until the player closes it. Shows
-    /// nothing where there is no display, or where the video is to be off screen.
+    /// Shows why the game cannot go on in a box of its own, which needs no window, until the player closes it or the
+    /// system asks the game to quit (engine/platform/MessageBox.h). Shows nothing where there is no display, or where
+    /// the video is to be off screen.
     static void ShowFailure(const std::string& title, const std::string& reason);
     /// When the system started this process, before its libraries were loaded, to a hundredth of a second or so.
     static std::chrono::steady_clock::time_point ProcessStart();

@@ -15,6 +15,8 @@ struct Project {
         std::vector<std::string> files;
     };
 
+    /// The first call reads the file whole, and throws if any of it is not what the engine reads it as, naming the
+    /// file in full and where in it: "…/project.json, at "fonts" > "Main" > 0: expected a text, found null".
     static const Project& Get();
     Project();
 
@@ -31,6 +33,9 @@ struct Project {
     /// The first is the default.
     std::vector<Font> fonts;
     DataNode materials;
+
+private:
+    void Read(DataNode file);
 };
 
 }  // namespace q7
