@@ -165,8 +165,9 @@ std::string PolyglotJpeg(int side) {
     return jpeg.substr(0, 2) + Segment(0xFE, drawing) + '\x01' + jpeg.substr(2);
 }
 
-/// A progressive JPEG file as the JPEG library writes one, of one colour, with three channels or grey.
-std::string ProgressiveJpeg(int width, int height, bool isGrey) {
+/// A JPEG file as the JPEG library writes one, of one colour given in the samples of `space`.
+std::string WrittenJpeg(int width, int height, J_COLOR_SPACE space, const std::vector<JSAMPLE>& colour,
+                        bool isProgressive) {
     jpeg_compress_struct writer{};
     jpeg_error_mgr errors{};
     writer.err = jpeg_std_error(&errors);
@@ -176,12 +177,11 @@ std::string ProgressiveJpeg(int width, int height, bool isGrey) {
     jpeg_mem_dest(&writer, &out, &size);
     writer.image_width = width;
     writer.image_height = height;
-    writer.input_components = isGrey ? 1 : 3;
-    writer.in_color_space = isGrey ? JCS_GRAYSCALE : JCS_RGB;
+    writer.input_components = static_cast<int>(colour.size());
+    writer.in_color_space = space;
     jpeg_set_defaults(&writer);
-    jpeg_simple_progression(&writer);
+    if (isProgressive) jpeg_simple_progression(&writer);
     jpeg_start_compress(&writer, TRUE);
-    const std::vector<JSAMPLE> colour = isGrey ? std::vector<JSAMPLE>{90} : std::vector<JSAMPLE>{40, 90, 200};
     std::vector<JSAMPLE> row;
     for (int x = 0; x < width; ++x) row.insert(row.end(), colour.begin(), colour.end());
     for (JSAMPROW rows = row.data(); writer.next_scanline < writer.image_height;)
@@ -193,22 +193,33 @@ std::string ProgressiveJpeg(int width, int height, bool isGrey) {
     return bytes;
 }
 
+/// A progressive JPEG file as the JPEG library writes one, of one colour, with three channels or grey.
+std::string ProgressiveJpeg(int width, int height, bool isGrey) {
+    return isGrey ? WrittenJpeg(width, height, JCS_GRAYSCALE, {90}, true)
+                  : WrittenJpeg(width, height, JCS_RGB, {40, 90, 200}, true);
+}
+
+/// The start of a progressive JPEG file of 256 x 256 grey pixels, 1024 blocks, up to and with a scan of what each
+/// block holds on average. After it, a scan with `kRefinement` refines everything else in every block.
+std::string GreyProgressiveStart() {
+    // One code, one bit long.
+    const std::string oneCode = '\x01' + std::string(15, '\0');
+    return "\xFF\xD8" + Segment(0xDB, '\0' + std::string(64, '\x01')) +
+           Segment(0xC2, "\x08" + BigEndian(256, 2) + BigEndian(256, 2) + std::string("\x01\x01\x11\0", 4)) +
+           // For the averages the code means no change, and for the rest an end of block for the next
+           // 2^14 blocks, and as many again as the 14 bits after it say.
+           Segment(0xC4, '\0' + oneCode + '\0') + Segment(0xC4, "\x10" + oneCode + "\xE0") +
+           Segment(0xDA, std::string("\x01\x01\0\0\0\0", 6)) + std::string(1024 / 8, '\0');
+}
+const std::string kRefinement = Segment(0xDA, std::string("\x01\x01\0\x01\x3F\x10", 6));
+/// The data of such a scan: the code, fourteen ones, and a one to fill the byte, which makes it 0xFF, and so stuffed.
+const std::string kRefinementData("\x7F\xFF\0", 3);
+
 /// A progressive JPEG file of 256 x 256 grey pixels, 1024 blocks: a scan of what each block holds on average, and then
 /// `refinements` scans that each refine everything else in every block, with `between` before each.
 std::string RefinedJpeg(int refinements, const std::string& between = "") {
-    // One code, one bit long.
-    const std::string oneCode = '\x01' + std::string(15, '\0');
-    std::string bytes =
-        "\xFF\xD8" + Segment(0xDB, '\0' + std::string(64, '\x01')) +
-        Segment(0xC2, "\x08" + BigEndian(256, 2) + BigEndian(256, 2) + std::string("\x01\x01\x11\0", 4)) +
-        // For the averages the code means no change, and for the rest an end of block for the next
-        // 2^14 blocks, and as many again as the 14 bits after it say.
-        Segment(0xC4, '\0' + oneCode + '\0') + Segment(0xC4, "\x10" + oneCode + "\xE0") +
-        Segment(0xDA, std::string("\x01\x01\0\0\0\0", 6)) + std::string(1024 / 8, '\0');
-    for (int i = 0; i < refinements; ++i) {
-        // The code, fourteen ones, and a one to fill the byte, which makes it 0xFF, and so stuffed.
-        bytes += between + Segment(0xDA, std::string("\x01\x01\0\x01\x3F\x10", 6)) + std::string("\x7F\xFF\0", 3);
-    }
+    std::string bytes = GreyProgressiveStart();
+    for (int i = 0; i < refinements; ++i) bytes += between + kRefinement + kRefinementData;
     return bytes + "\xFF\xD9";
 }
 
@@ -218,21 +229,14 @@ std::string RefinedJpeg(int refinements, const std::string& between = "") {
 /// the next marker byte by byte, and reads the region's `scans` scans that each refine every block, then one more
 /// whose first restart finds the next region.
 std::string HiddenScansJpeg(int regions, int scans) {
-    const std::string oneCode = '\x01' + std::string(15, '\0');
-    const std::string refinement = Segment(0xDA, std::string("\x01\x01\0\x01\x3F\x10", 6));
     // Restarts after every block, or none.
     const std::string restarts = Segment(0xDD, BigEndian(1, 2));
     const std::string noRestarts = Segment(0xDD, BigEndian(0, 2));
-    std::string bytes =
-        "\xFF\xD8" + Segment(0xDB, '\0' + std::string(64, '\x01')) +
-        Segment(0xC2, "\x08" + BigEndian(256, 2) + BigEndian(256, 2) + std::string("\x01\x01\x11\0", 4)) +
-        // As in RefinedJpeg.
-        Segment(0xC4, '\0' + oneCode + '\0') + Segment(0xC4, "\x10" + oneCode + "\xE0") +
-        Segment(0xDA, std::string("\x01\x01\0\0\0\0", 6)) + std::string(1024 / 8, '\0') + restarts + refinement;
+    std::string bytes = GreyProgressiveStart() + restarts + kRefinement;
     for (int i = 0; i < regions; ++i) {
         std::string region = noRestarts;
-        for (int j = 0; j < scans; ++j) region += refinement + std::string("\x7F\xFF\0", 3);
-        region += restarts + refinement;
+        for (int j = 0; j < scans; ++j) region += kRefinement + kRefinementData;
+        region += restarts + kRefinement;
         bytes += "\xFF\x02" + BigEndian(region.size() + 2, 2) + region;
     }
     return bytes + "\xFF\xD9";
@@ -241,28 +245,7 @@ std::string HiddenScansJpeg(int regions, int scans) {
 /// A JPEG file of one colour in the four inks of a print, as the programs that print write them: inverted, so that
 /// 255 is no ink.
 std::string PrintJpeg(std::array<uint8_t, 4> inks) {
-    jpeg_compress_struct writer{};
-    jpeg_error_mgr errors{};
-    writer.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&writer);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&writer, &out, &size);
-    writer.image_width = 32;
-    writer.image_height = 16;
-    writer.input_components = 4;
-    writer.in_color_space = JCS_CMYK;
-    jpeg_set_defaults(&writer);
-    jpeg_start_compress(&writer, TRUE);
-    std::vector<JSAMPLE> row;
-    for (int x = 0; x < 32; ++x) row.insert(row.end(), inks.begin(), inks.end());
-    for (JSAMPROW rows = row.data(); writer.next_scanline < writer.image_height;)
-        jpeg_write_scanlines(&writer, &rows, 1);
-    jpeg_finish_compress(&writer);
-    jpeg_destroy_compress(&writer);
-    std::string bytes(reinterpret_cast<const char*>(out), size);
-    std::free(out);
-    return bytes;
+    return WrittenJpeg(32, 16, JCS_CMYK, {inks.begin(), inks.end()}, false);
 }
 
 /// A PNG file as the PNG library writes one, of `depth` bits a sample, of any pattern.
