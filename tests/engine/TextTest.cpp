@@ -60,6 +60,9 @@ TEST_F(TextTest, GlyphsOfEachSizeKeepTheirSize) {
 TEST_F(TextTest, LinesBreakAtBlanksAndBetweenIdeographs) {
     EXPECT_THAT(LineLengths(U"aa aa aaaaaaaaaaaa\n\nb", 3), ElementsAre(6, 12, 0, 1));
     EXPECT_THAT(LineLengths(U"戦闘開始。戦", 4.1f), ElementsAre(3, 3)) << "a full stop never begins a line";
+    // A path too long for a line, such as a folder named in a notice, breaks after a slash; only where no blank serves.
+    EXPECT_THAT(LineLengths(U"in /aaaa/aaaa/aaaa.", 4), ElementsAre(3, 6, 5, 5));
+    EXPECT_THAT(LineLengths(U"aa 10/10 aa", 3.5f), ElementsAre(3, 6, 2));
 }
 
 TEST_F(TextTest, ShrinksToFitButNotBelowHalf) {

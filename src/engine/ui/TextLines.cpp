@@ -21,28 +21,35 @@ bool CanBreak(char32_t before, char32_t after) {
            kNeverLast.find(before) == std::u32string_view::npos;
 }
 
+/// Where a word too long for a line may break: after a slash, as a path does.
+bool CanBreakWithin(char32_t before, char32_t after) {
+    return before == U'/' && after != U' ' && kNeverFirst.find(after) == std::u32string_view::npos;
+}
+
 /// Takes as much off the front of the text as fits on one line.
 TextLine TakeLine(std::u32string_view& text, Font& font, float spacing, float maxWidth) {
+    struct Break {
+        size_t at = 0;
+        float width = 0;
+    };
     TextLine line;
-    size_t lastBreak = 0;
-    float widthAtBreak = 0;
+    Break last;
+    Break lastWithin;
     float pen = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         Glyph& glyph = font.GlyphOf(text[i]);
         if (i > 0) {
             pen += spacing + glyph.KerningAfter(*line.letters.back().glyph);
-            if (CanBreak(text[i - 1], text[i])) {
-                lastBreak = i;
-                widthAtBreak = line.width;
-            }
+            if (CanBreak(text[i - 1], text[i])) last = {i, line.width};
+            if (CanBreakWithin(text[i - 1], text[i])) lastWithin = {i, line.width};
         }
         line.letters.push_back({&glyph, pen});
         pen += glyph.Advance();
         if (text[i] == U' ') continue;
         line.width = pen;
-        if (pen > maxWidth && lastBreak > 0) {
-            line.letters.resize(lastBreak);
-            line.width = widthAtBreak;
+        if (const Break& taken = last.at > 0 ? last : lastWithin; pen > maxWidth && taken.at > 0) {
+            line.letters.resize(taken.at);
+            line.width = taken.width;
             break;
         }
     }

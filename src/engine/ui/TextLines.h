@@ -20,7 +20,7 @@ struct TextLine {
 };
 
 /// Breaks at line feeds; and, to stay within `maxWidth`, at blanks and between Chinese or Japanese characters.
-/// A single word that is too long is left whole.
+/// A single word that is too long is broken after a slash, as a path is, or else left whole.
 std::vector<TextLine> BreakLines(std::u32string_view text, Font& font, float spacing, float maxWidth);
 
 }  // namespace q7
