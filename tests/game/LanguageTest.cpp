@@ -8,6 +8,7 @@
 #include "core/widgets/UIGameText.h"
 #include "data/GameText.h"
 #include "data/catalogue/GameData.h"
+#include "data/profile/ProfileManager.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
@@ -30,7 +31,8 @@ constexpr float kSmallestShare = 0.6f;
 constexpr std::array kQuestTexts{191, 192, 193, 194, 195, 196, 197, 227, 228, 229, 287, 288, 289, 290, 291};
 constexpr std::array kBoosterTexts{41, 42, 43, 44, 166, 168};
 constexpr std::array kTutorialTexts{127, 128, 131, 132};
-constexpr std::array kTipTexts{507, 508, 509, 510, 511, 820};
+/// Beside the notice of failed saves, which names a folder.
+constexpr std::array kTipTexts{507, 508, 509, 510, 511};
 constexpr std::array kDuelWarnings{590, 591};
 
 class Language : public MenuTest, public testing::WithParamInterface<int> {
@@ -160,11 +162,19 @@ TEST_P(Language, FitsTheMenus) {
 
 TEST_P(Language, FitsTheOffers) {
     Play("menu");
-    for (const int tip : kTipTexts) {
-        // The one with a placeholder names the save folder, here a usual one.
-        MyTipView::ShowTips(FormatText(GameText(tip), "/home/player/.local/share/quellan7"), 1);
+    const auto expectReadableTip = [this](const std::string& tip) {
+        MyTipView::ShowTips(tip, 1);
         Play("wait 0.1");
         ExpectReadable(*Scenes::FindComponent<MyTipView>()->Self().Find("Label")->GetComponent<Text>());
+    };
+    for (const int tip : kTipTexts) expectReadableTip(GameText(tip));
+    // The notice of failed saves names the save folder: a usual one, and one of many long names.
+    std::string deep = "/media/player";
+    for (int i = 0; i < 6; ++i) deep += "/a-rather-long-folder-name-" + std::to_string(i);
+    for (const std::string& folder : {std::string("/home/player/.local/share/quellan7"), deep}) {
+        const std::string notice = ProfileManager::CannotSaveNoticeIn(folder);
+        EXPECT_THAT(notice, testing::HasSubstr(folder.substr(folder.rfind('/'))));
+        expectReadableTip(notice);
     }
     const auto show = [this](UIID id) {
         Gui().ShowUIPopup(id, false);

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kTextCannotSave = 820;
 constexpr float kNoticeSeconds = 6;
+/// Of the folder named in the notice, which must fit in it in every language.
+constexpr size_t kMostNoticeFolderBytes = 64;
 
 // Beside the profile: what could not be read, kept for repairing by hand. Each but the set-aside file is numbered on,
 // so that none replaces one kept before.
@@ -73,8 +75,25 @@ void ProfileManager::TellOfFailedSaves() {
 }
 
 std::string ProfileManager::CannotSaveNotice() {
-    std::string folder = Platform::Files().FullName("");
+    return CannotSaveNoticeIn(Platform::Files().FullName(""));
+}
+
+std::string ProfileManager::CannotSaveNoticeIn(std::string folder) {
     if (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
+    // A folder too long for the notice keeps its first folder and as many of its last as fit; the start and the log
+    // name it whole.
+    if (folder.size() > kMostNoticeFolderBytes) {
+        const size_t first = folder.find('/', 1);
+        size_t last = folder.size();
+        for (size_t slash = folder.rfind('/'); first != std::string::npos && slash > first &&
+                                               first + 4 + (folder.size() - slash) <= kMostNoticeFolderBytes;
+             slash = folder.rfind('/', slash - 1)) {
+            last = slash;
+        }
+        if (first != std::string::npos && last < folder.size())
+            folder = fmt::format("{}/\u2026{}", std::string_view(folder).substr(0, first),
+                                 std::string_view(folder).substr(last));
+    }
     return FormatText(GameText(kTextCannotSave), folder);
 }
 

@@ -101,6 +101,8 @@ public:
     static std::string GetPlayerCacheFile();
     /// What the player is told while saves fail: that the progress cannot be saved, in which folder.
     static std::string CannotSaveNotice();
+    /// The same for `folder`, shortened in its middle where it is too long for the notice.
+    static std::string CannotSaveNoticeIn(std::string folder);
     static std::string GetMyAvatarFilePath();
     /// Empty for an id that is not made of letters, digits and "-".
     static std::string GetAvatarFilePathFromFacebookID(const std::string& id);
