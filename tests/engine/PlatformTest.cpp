@@ -473,56 +473,43 @@ TEST_F(DataFolder, SettingsAreWrittenWithinWhatAReadTakes) {
     std::string full = fmt::format(R"({{"text0":"{}")", std::string(text + 1, 'x'));
     for (int key = 1; key < 4; ++key) full += fmt::format(R"(,"text{}":"{}")", key, std::string(text, 'x'));
     full += "}";
+    // Each case also sets the game's copy, which is always kept.
     struct Case {
         const char* name;
-        std::string file;
         std::vector<std::pair<std::string, std::string>> set;
         std::vector<std::string> kept;
         std::vector<std::string> leftOut;
+        std::string file = "{}";
     };
     const Case cases[] = {
         {"a few keys, which are written as the library writes an object",
-         R"({"n": 5, "r": 0.25, "own": "\u0001"})",
-         {{"Copy", copy}},
-         {"Copy", "n", "own", "r"},
-         {}},
-        {"foreign texts that fill a file, and the game's copy",
-         full,
-         {{"Copy", copy}},
-         {"Copy", "text1", "text2", "text3"},
-         {"text0"}},
+         {},
+         {"n", "own", "r"},
+         {},
+         R"({"n": 5, "r": 0.25, "own": "\u0001"})"},
+        {"foreign texts that fill a file, and the game's copy", {}, {"text1", "text2", "text3"}, {"text0"}, full},
         {"control characters, six bytes each as written",
-         "{}",
-         {{"Copy", copy}, {"own", "o"}, {"control", std::string(3 << 20, '\x01')}},
-         {"Copy", "own"},
+         {{"own", "o"}, {"control", std::string(3 << 20, '\x01')}},
+         {"own"},
          {"control"}},
         {"bytes that are not UTF-8, three each as written",
-         "{}",
-         {{"Copy", copy},
-          {"replaced", std::string(3 << 20, '\xff')},
+         {{"replaced", std::string(3 << 20, '\xff')},
           {"plain", std::string(4 << 20, 'p')},
           {"own", std::string(1 << 20, '\xff')}},
-         {"Copy", "plain", "own"},
+         {"plain", "own"},
          {"replaced"}},
         {"the foreign keys first, then the largest",
-         "{}",
-         {{"Copy", copy},
-          {"ownLarge", std::string(2 << 20, '\x01')},
-          {"ownSmall", std::string(1 << 20, '\x01')},
-          {"foreign", "f"}},
-         {"Copy", "ownSmall"},
+         {{"ownLarge", std::string(2 << 20, '\x01')}, {"ownSmall", std::string(1 << 20, '\x01')}, {"foreign", "f"}},
+         {"ownSmall"},
          {"foreign", "ownLarge"}},
-        {"the game's own alone",
-         "{}",
-         {{"Copy", copy}, {"CopyOfControl", std::string(3 << 20, '\x1f')}},
-         {"Copy"},
-         {"CopyOfControl"}},
+        {"the game's own alone", {{"CopyOfControl", std::string(3 << 20, '\x1f')}}, {}, {"CopyOfControl"}},
     };
     for (const Case& test : cases) {
         std::filesystem::remove(root / "settings.json");
         const auto files = std::make_shared<DiskFileStore>(root);
         ASSERT_TRUE(files->Write(FileSettingsStore::kPath, test.file)) << test.name;
         FileSettingsStore settings(files, kKindOf);
+        settings.SetString("Copy", copy);
         for (const auto& [key, value] : test.set) settings.SetString(key, value);
         settings.Save();
 
